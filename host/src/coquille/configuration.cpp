@@ -1,0 +1,36 @@
+#include "coquille/configuration.hpp"
+
+#include "plateforme/plateforme.hpp"
+
+namespace korval::coquille {
+
+ConfigurationApplication construire_configuration() {
+  const auto donnees_locales =
+      plateforme::dossier_donnees_locales().value_or(plateforme::dossier_temporaire());
+  return {
+      .nom_produit = "KORVAL Domaris Pro",
+      .identifiant = "com.korval.domaris",
+      .version = "1.0.1",
+      .schema = "korval",
+      .fenetre =
+          {
+              .libelle = "main",
+              .titre = "KORVAL Domaris Pro — Application hors ligne Windows",
+              .page = "/index.html",
+              .largeur = 1200,
+              .hauteur = 800,
+              .largeur_min = 360,
+              .hauteur_min = 560,
+          },
+      .politique_securite = "default-src 'self' 'unsafe-inline' 'unsafe-eval' data: blob:; "
+                            "img-src 'self' data: blob:; font-src 'self' data:; "
+                            "connect-src 'self' http://127.0.0.1:* http://localhost:*",
+      .dossier_donnees = donnees_locales / "KORVAL" / "com.korval.domaris",
+  };
+}
+
+std::string origine_application(const ConfigurationApplication& configuration) {
+  return configuration.schema + "://localhost/";
+}
+
+}  // namespace korval::coquille

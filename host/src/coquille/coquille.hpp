@@ -1,0 +1,27 @@
+// The webview shell: one window showing the embedded interface on the
+// application's own origin, with the native commands reachable from the page.
+#pragma once
+
+#include <expected>
+#include <string>
+
+#include "commandes/table_commandes.hpp"
+#include "coquille/configuration.hpp"
+
+namespace korval::coquille {
+
+struct OptionsCoquille {
+  // Lets a WebDriver session drive the window (test executable only): the window
+  // is then created when the session asks for one.
+  bool automatisation = false;
+};
+
+// Connects to the graphical display; fails with a French text when there is none.
+std::expected<void, std::string> initialiser_affichage();
+
+// Opens the window and runs the event loop until it is closed.
+std::expected<void, std::string> executer_coquille(const ConfigurationApplication& configuration,
+                                                   const commandes::TableCommandes& commandes,
+                                                   const OptionsCoquille& options);
+
+}  // namespace korval::coquille

@@ -1,0 +1,95 @@
+// GTK 3 + WebKitGTK backend of the webview shell.
+#include <gtk/gtk.h>
+
+#include "coquille/coquille.hpp"
+#include "coquille/gtk_interne.hpp"
+
+namespace korval::coquille {
+namespace gtk {
+namespace {
+
+WebKitWebContext* creer_contexte(const ConfigurationApplication& configuration) {
+  // Explicit folders: the default data manager of a bare context would keep
+  // IndexedDB and web storage somewhere that is not ours to promise across starts.
+  const auto base = configuration.dossier_donnees / "webview";
+  const std::string donnees = base.string();
+  const std::string cache = (base / "cache").string();
+  WebKitWebsiteDataManager* gestionnaire = webkit_website_data_manager_new(
+      "base-data-directory", donnees.c_str(), "base-cache-directory", cache.c_str(), nullptr);
+  WebKitWebContext* contexte = webkit_web_context_new_with_website_data_manager(gestionnaire);
+  g_object_unref(gestionnaire);
+  return contexte;
+}
+
+WebKitWebView* creer_fenetre(const EtatCoquille& etat, bool pilotee) {
+  const auto& fenetre_config = etat.configuration.fenetre;
+  GtkWidget* fenetre = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_role(GTK_WINDOW(fenetre), fenetre_config.libelle.c_str());
+  gtk_window_set_title(GTK_WINDOW(fenetre), fenetre_config.titre.c_str());
+  gtk_window_set_default_size(GTK_WINDOW(fenetre), fenetre_config.largeur, fenetre_config.hauteur);
+  GdkGeometry limites{};
+  limites.min_width = fenetre_config.largeur_min;
+  limites.min_height = fenetre_config.hauteur_min;
+  gtk_window_set_geometry_hints(GTK_WINDOW(fenetre), nullptr, &limites, GDK_HINT_MIN_SIZE);
+  gtk_window_set_resizable(GTK_WINDOW(fenetre), TRUE);
+  gtk_window_set_position(GTK_WINDOW(fenetre), GTK_WIN_POS_NONE);
+  g_signal_connect(fenetre, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+
+  auto* vue = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", etat.contexte,
+                                           "is-controlled-by-automation", pilotee, nullptr));
+  WebKitSettings* reglages = webkit_web_view_get_settings(vue);
+  webkit_settings_set_javascript_can_access_clipboard(reglages, TRUE);
+  installer_pont(etat, vue);
+
+  gtk_container_add(GTK_CONTAINER(fenetre), GTK_WIDGET(vue));
+  gtk_widget_show_all(fenetre);
+  gtk_window_present(GTK_WINDOW(fenetre));
+  const std::string adresse = etat.origine + fenetre_config.page.substr(1);
+  webkit_web_view_load_uri(vue, adresse.c_str());
+  return vue;
+}
+
+WebKitWebView* fenetre_pour_automatisation(WebKitAutomationSession*, gpointer donnees) {
+  return creer_fenetre(*static_cast<const EtatCoquille*>(donnees), true);
+}
+
+void automatisation_demarree(WebKitWebContext*, WebKitAutomationSession* session, gpointer donnees) {
+  const auto& configuration = static_cast<const EtatCoquille*>(donnees)->configuration;
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, configuration.nom_produit.c_str());
+  webkit_application_info_set_version(info, 1, 0, 1);
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(fenetre_pour_automatisation), donnees);
+}
+
+}  // namespace
+}  // namespace gtk
+
+std::expected<void, std::string> initialiser_affichage() {
+  if (!gtk_init_check(nullptr, nullptr))
+    return std::unexpected(std::string(
+        "aucun affichage graphique accessible (ni X11 ni Wayland) : impossible d'ouvrir la fenêtre"));
+  return {};
+}
+
+std::expected<void, std::string> executer_coquille(const ConfigurationApplication& configuration,
+                                                   const commandes::TableCommandes& commandes,
+                                                   const OptionsCoquille& options) {
+  gtk::EtatCoquille etat{configuration, commandes, origine_application(configuration)};
+  etat.contexte = gtk::creer_contexte(configuration);
+  gtk::enregistrer_schema(etat);
+
+  if (options.automatisation) {
+    webkit_web_context_set_automation_allowed(etat.contexte, TRUE);
+    g_signal_connect(etat.contexte, "automation-started", G_CALLBACK(gtk::automatisation_demarree),
+                     &etat);
+  } else {
+    gtk::creer_fenetre(etat, false);
+  }
+  gtk_main();
+  g_object_unref(etat.contexte);
+  return {};
+}
+
+}  // namespace korval::coquille

@@ -1,0 +1,57 @@
+#include "demarrage.hpp"
+
+#include <iostream>
+
+#include "commandes/commandes_natives.hpp"
+#include "plateforme/plateforme.hpp"
+
+namespace korval {
+namespace {
+
+constexpr std::size_t kPileConfiguration = 8 * 1024 * 1024;
+
+int echec(const std::string& erreur) {
+  std::cerr << "Erreur au démarrage de l'application KORVAL : " << erreur << '\n';
+  return 1;
+}
+
+// Two processes on the same web storage lose localStorage writes and can hang
+// IndexedDB: the second start is refused while the first holds the lock.
+std::expected<plateforme::VerrouExclusif, std::string> verrouiller_donnees(
+    const coquille::ConfigurationApplication& configuration) {
+  const auto& dossier = configuration.dossier_donnees;
+  if (auto cree = plateforme::creer_dossiers(dossier); !cree)
+    return std::unexpected("dossier de données inaccessible (" + dossier.string() + ") : " + cree.error());
+  auto verrou = plateforme::VerrouExclusif::prendre(dossier / "instance.lock");
+  if (verrou) return std::move(*verrou);
+  if (verrou.error().deja_pris)
+    return std::unexpected(configuration.nom_produit +
+                           " est déjà ouvert avec ces données ; utilisez la fenêtre existante (" +
+                           dossier.string() + ")");
+  return std::unexpected("verrou des données impossible (" + dossier.string() +
+                         ") : " + verrou.error().message);
+}
+
+}  // namespace
+
+int demarrer_application(const coquille::OptionsCoquille& options) {
+  coquille::ConfigurationApplication configuration;
+  auto construite = plateforme::executer_sur_fil(
+      kPileConfiguration, [&configuration] { configuration = coquille::construire_configuration(); });
+  if (!construite) {
+    std::cerr << "unable to create thread with 8MiB stack\n";
+    return 1;
+  }
+
+  commandes::TableCommandes commandes;
+  commandes::enregistrer_commandes_fichiers(commandes);
+
+  if (auto affichage = coquille::initialiser_affichage(); !affichage) return echec(affichage.error());
+  auto verrou = verrouiller_donnees(configuration);
+  if (!verrou) return echec(verrou.error());
+  if (auto execution = coquille::executer_coquille(configuration, commandes, options); !execution)
+    return echec(execution.error());
+  return 0;
+}
+
+}  // namespace korval

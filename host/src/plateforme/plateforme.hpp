@@ -1,0 +1,68 @@
+// Operating-system services used by the host. Everything that touches the OS goes
+// through this header so that another platform only adds its own implementation file.
+#pragma once
+
+#include <cstddef>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korval::plateforme {
+
+// Value of an environment variable; an empty value counts as unset.
+std::optional<std::string> variable_environnement(const char* nom);
+
+// The user's profile folder (USERPROFILE, else HOME), when known.
+std::optional<std::filesystem::path> dossier_profil();
+
+// The per-user local application data folder (LOCALAPPDATA, else XDG_DATA_HOME,
+// else ~/.local/share), when known.
+std::optional<std::filesystem::path> dossier_donnees_locales();
+
+// The system's temporary folder (TMPDIR, else /tmp).
+std::filesystem::path dossier_temporaire();
+
+// The system's own text for an error number.
+std::string message_systeme(int code_erreur);
+
+// Creates a folder and its missing parents; the error is the system's text.
+std::expected<void, std::string> creer_dossiers(const std::filesystem::path& dossier);
+
+// Writes a whole file, replacing an existing one only once the new content is
+// complete (written beside it, then renamed over it). The error is the system's text.
+std::expected<void, std::string> ecrire_fichier(const std::filesystem::path& chemin,
+                                                std::string_view contenu);
+
+// Opens a file or a link with the user's default program, in a detached process
+// that is never waited for. The error is the system's text when it cannot start.
+std::expected<void, std::string> ouvrir_avec_programme_par_defaut(const std::string& cible);
+
+// Runs a task on a new thread with the given stack size and waits for it.
+std::expected<void, std::string> executer_sur_fil(std::size_t taille_pile,
+                                                  const std::function<void()>& tache);
+
+// Why an exclusive lock was not taken: another process holds it, or the system refused.
+struct RefusVerrou {
+  bool deja_pris;
+  std::string message;
+};
+
+// Exclusive, non-blocking lock on a file, held until the object is destroyed
+// (or the process ends, whatever way it ends).
+class VerrouExclusif {
+public:
+  static std::expected<VerrouExclusif, RefusVerrou> prendre(const std::filesystem::path& fichier);
+  VerrouExclusif(VerrouExclusif&& autre) noexcept;
+  VerrouExclusif& operator=(VerrouExclusif&&) = delete;
+  VerrouExclusif(const VerrouExclusif&) = delete;
+  ~VerrouExclusif();
+
+private:
+  explicit VerrouExclusif(int descripteur) : descripteur_(descripteur) {}
+  int descripteur_;
+};
+
+}  // namespace korval::plateforme

@@ -1,0 +1,170 @@
+// POSIX implementation of the host's operating-system services.
+#include "plateforme/plateforme.hpp"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <pthread.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace korval::plateforme {
+
+std::optional<std::string> variable_environnement(const char* nom) {
+  const char* valeur = std::getenv(nom);
+  if (valeur == nullptr || *valeur == '\0') return std::nullopt;
+  return std::string(valeur);
+}
+
+std::optional<std::filesystem::path> dossier_profil() {
+  if (auto profil = variable_environnement("USERPROFILE")) return std::filesystem::path(*profil);
+  if (auto maison = variable_environnement("HOME")) return std::filesystem::path(*maison);
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> dossier_donnees_locales() {
+  if (auto local = variable_environnement("LOCALAPPDATA")) return std::filesystem::path(*local);
+  if (auto xdg = variable_environnement("XDG_DATA_HOME")) return std::filesystem::path(*xdg);
+  if (auto maison = variable_environnement("HOME"))
+    return std::filesystem::path(*maison) / ".local" / "share";
+  return std::nullopt;
+}
+
+std::filesystem::path dossier_temporaire() {
+  return std::filesystem::path(variable_environnement("TMPDIR").value_or("/tmp"));
+}
+
+std::string message_systeme(int code_erreur) { return std::strerror(code_erreur); }
+
+std::expected<void, std::string> creer_dossiers(const std::filesystem::path& dossier) {
+  std::error_code erreur;
+  std::filesystem::create_directories(dossier, erreur);
+  // create_directories reports success without creating anything when the path
+  // exists as a file; the later write would fail less clearly, so check here.
+  if (!erreur && !std::filesystem::is_directory(dossier, erreur) && !erreur)
+    erreur = std::make_error_code(std::errc::not_a_directory);
+  if (erreur) return std::unexpected(erreur.message());
+  return {};
+}
+
+namespace {
+
+std::expected<void, std::string> ecrire_tout(int descripteur, std::string_view contenu) {
+  while (!contenu.empty()) {
+    const ssize_t ecrits = ::write(descripteur, contenu.data(), contenu.size());
+    if (ecrits < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(message_systeme(errno));
+    }
+    contenu.remove_prefix(static_cast<std::size_t>(ecrits));
+  }
+  return {};
+}
+
+}  // namespace
+
+std::expected<void, std::string> ecrire_fichier(const std::filesystem::path& chemin,
+                                                std::string_view contenu) {
+  // The new content goes to a sibling file first: a failed write never damages the
+  // file it was meant to replace. O_EXCL with a per-process counter keeps two writers
+  // apart; the usual mode (0666 less the umask) applies.
+  static std::atomic<unsigned> compteur{0};
+  std::string provisoire;
+  int descripteur = -1;
+  do {
+    provisoire = chemin.string() + ".korval-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(compteur++);
+    descripteur = ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  } while (descripteur < 0 && errno == EEXIST);
+  if (descripteur < 0) return std::unexpected(message_systeme(errno));
+
+  auto resultat = ecrire_tout(descripteur, contenu);
+  if (resultat && ::fsync(descripteur) != 0) resultat = std::unexpected(message_systeme(errno));
+  if (::close(descripteur) != 0 && resultat) resultat = std::unexpected(message_systeme(errno));
+  if (resultat && ::rename(provisoire.c_str(), chemin.c_str()) != 0)
+    resultat = std::unexpected(message_systeme(errno));
+  if (!resultat) ::unlink(provisoire.c_str());
+  return resultat;
+}
+
+std::expected<void, std::string> ouvrir_avec_programme_par_defaut(const std::string& cible) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  for (int flux : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+    posix_spawn_file_actions_addopen(&actions, flux, "/dev/null", O_RDWR, 0);
+  posix_spawnattr_t attributs;
+  posix_spawnattr_init(&attributs);
+  // Its own session, so that the opened program outlives the host and ignores its signals.
+  posix_spawnattr_setflags(&attributs, POSIX_SPAWN_SETSID);
+
+  std::string programme = "xdg-open";
+  std::string argument = cible;
+  char* arguments[] = {programme.data(), argument.data(), nullptr};
+  pid_t processus = 0;
+  const int erreur = ::posix_spawnp(&processus, programme.c_str(), &actions, &attributs,
+                                    arguments, environ);
+  posix_spawnattr_destroy(&attributs);
+  posix_spawn_file_actions_destroy(&actions);
+  if (erreur != 0) return std::unexpected(message_systeme(erreur));
+  // Reap it in the background so it never lingers as a zombie; nobody waits for it.
+  std::thread([processus] {
+    int statut = 0;
+    while (::waitpid(processus, &statut, 0) < 0 && errno == EINTR) {}
+  }).detach();
+  return {};
+}
+
+namespace {
+
+void* lancer_tache(void* tache) {
+  (*static_cast<const std::function<void()>*>(tache))();
+  return nullptr;
+}
+
+}  // namespace
+
+std::expected<void, std::string> executer_sur_fil(std::size_t taille_pile,
+                                                  const std::function<void()>& tache) {
+  pthread_attr_t attributs;
+  if (int erreur = pthread_attr_init(&attributs); erreur != 0)
+    return std::unexpected(message_systeme(erreur));
+  int erreur = pthread_attr_setstacksize(&attributs, taille_pile);
+  pthread_t fil{};
+  if (erreur == 0)
+    erreur = pthread_create(&fil, &attributs, lancer_tache,
+                            const_cast<std::function<void()>*>(&tache));
+  pthread_attr_destroy(&attributs);
+  if (erreur != 0) return std::unexpected(message_systeme(erreur));
+  pthread_join(fil, nullptr);
+  return {};
+}
+
+std::expected<VerrouExclusif, RefusVerrou> VerrouExclusif::prendre(
+    const std::filesystem::path& fichier) {
+  const int descripteur = ::open(fichier.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (descripteur < 0) return std::unexpected(RefusVerrou{false, message_systeme(errno)});
+  if (::flock(descripteur, LOCK_EX | LOCK_NB) != 0) {
+    const int erreur = errno;
+    ::close(descripteur);
+    return std::unexpected(RefusVerrou{erreur == EWOULDBLOCK, message_systeme(erreur)});
+  }
+  return VerrouExclusif(descripteur);
+}
+
+VerrouExclusif::VerrouExclusif(VerrouExclusif&& autre) noexcept
+    : descripteur_(autre.descripteur_) {
+  autre.descripteur_ = -1;
+}
+
+VerrouExclusif::~VerrouExclusif() {
+  if (descripteur_ >= 0) ::close(descripteur_);
+}
+
+}  // namespace korval::plateforme
