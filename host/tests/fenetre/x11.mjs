@@ -65,3 +65,8 @@ export async function capturer(id, fichier) {
 export async function nombreDeCouleurs(fichier) {
   return Number((await sortie('convert', [fichier, '-format', '%k', 'info:'])).trim());
 }
+
+/** Unique colours of the window's current image, without writing a file (quicker to poll). */
+export async function couleursFenetre(id) {
+  return Number((await sortie('import', ['-window', id, '-format', '%k', 'info:'])).trim());
+}
