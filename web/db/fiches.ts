@@ -1,0 +1,69 @@
+// Saving and deleting module records: each runs in one read-write transaction
+// over the module table, the journal and `meta`, so the record, its tombstone
+// change and its journal entry commit together or not at all.
+import type { Fiche } from '../modules/types';
+import { db, maintenantIso, nouvelUuid } from './base';
+import { journaliser } from './journal';
+import { ecrire_tombstones, lire_tombstones, retirer_tombstone } from './tombstones';
+import { fusionnerListesTombstones } from './tombstones-liste';
+
+const texteNonVide = (valeur: unknown): valeur is string | number =>
+  (typeof valeur === 'string' && valeur !== '') || typeof valeur === 'number';
+
+/**
+ * Creates or replaces a record. A save carrying the `op_uuid` of the stored
+ * version is the same operation delivered twice: the stored record is returned
+ * and nothing is written. Training saves touch neither tombstones nor journal.
+ */
+export async function enregistrer_fiche(
+  table: string,
+  fiche: Fiche,
+  utilisateur: string,
+  formation = false,
+): Promise<Fiche> {
+  const fiches = db.tableModule(table);
+  const maintenant = maintenantIso();
+  const id = texteNonVide(fiche.id) ? String(fiche.id) : nouvelUuid();
+  const op = texteNonVide(fiche.op_uuid) ? String(fiche.op_uuid) : nouvelUuid();
+
+  return db.transaction('rw', [fiches, db.journal, db.meta], async () => {
+    const stockee = await fiches.get(id);
+    if (stockee && stockee.op_uuid === op) return stockee;
+
+    const version = (Number(stockee?.version_enregistrement) || 0) + 1;
+    const nouvelle: Fiche = {
+      ...stockee,
+      ...fiche,
+      id,
+      op_uuid: op,
+      version_enregistrement: version,
+      cree_le: stockee?.cree_le ?? maintenant,
+      modifie_le: maintenant,
+      est_formation: formation,
+    };
+    await fiches.put(nouvelle);
+    if (!formation) {
+      await retirer_tombstone(table, id);
+      await journaliser(utilisateur, stockee ? 'MODIFICATION' : 'CREATION', `${table}:${id}`, `version=${version}`);
+    }
+    return nouvelle;
+  });
+}
+
+/** Hard-deletes records, leaving one tombstone each; returns the number of ids given. */
+export async function supprimer_fiches(
+  table: string,
+  ids: readonly string[],
+  utilisateur: string,
+): Promise<number> {
+  const fiches = db.tableModule(table);
+  if (ids.length === 0) return 0;
+  const maintenant = maintenantIso();
+  await db.transaction('rw', [fiches, db.journal, db.meta], async () => {
+    await fiches.bulkDelete([...ids]);
+    const nouvelles = ids.map((id) => ({ table, id, deleted_at: maintenant, deleted_by: utilisateur }));
+    await ecrire_tombstones(fusionnerListesTombstones(await lire_tombstones(), nouvelles));
+    await journaliser(utilisateur, 'SUPPRESSION_GROUPEE', table, `nb=${ids.length}`);
+  });
+  return ids.length;
+}

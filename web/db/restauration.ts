@@ -1,0 +1,50 @@
+// Restoring the module tables and the identity from a decoded backup.
+import { MODULES } from '../modules/catalogue';
+import type { Fiche } from '../modules/types';
+import { db } from './base';
+import { journaliser } from './journal';
+
+export interface ResultatRestauration {
+  tablesRestaurees: number;
+  lignesRestaurees: number;
+  structure?: Record<string, unknown>;
+}
+
+const estObjet = (valeur: unknown): valeur is Record<string, unknown> =>
+  typeof valeur === 'object' && valeur !== null && !Array.isArray(valeur);
+
+/**
+ * Replaces each module table that the backup holds an array for (records stored
+ * as they are, metadata included); tables the backup lacks are left as they are.
+ * All of it commits together: a record that cannot be stored leaves every table
+ * as it was rather than half restored.
+ */
+export async function restaurer_tables(
+  sauvegarde: Record<string, unknown>,
+  utilisateur: string,
+): Promise<ResultatRestauration> {
+  return db.transaction('rw', [...db.tablesModules(), db.parametres, db.journal], async () => {
+    const resultat: ResultatRestauration = { tablesRestaurees: 0, lignesRestaurees: 0 };
+    for (const module of MODULES) {
+      const lignes = sauvegarde[module.table];
+      if (!Array.isArray(lignes)) continue;
+      const table = db.tableModule(module.table);
+      await table.clear();
+      if (lignes.length === 0) continue;
+      await table.bulkPut(lignes as Fiche[]);
+      resultat.tablesRestaurees += 1;
+      resultat.lignesRestaurees += lignes.length;
+    }
+    if (estObjet(sauvegarde.structure)) {
+      await db.parametres.put({ cle: 'structure', valeur: sauvegarde.structure });
+      resultat.structure = sauvegarde.structure;
+    }
+    await journaliser(
+      utilisateur,
+      'RESTAURATION_SAUVEGARDE',
+      'base_locale',
+      `tables=${resultat.tablesRestaurees};lignes=${resultat.lignesRestaurees}`,
+    );
+    return resultat;
+  });
+}

@@ -1,0 +1,93 @@
+import {
+  champChoix,
+  champCode,
+  champDate,
+  champObservations,
+  champsFinanciers,
+  champStatut,
+  champTexte,
+  definirModule,
+} from './construction';
+
+export const module1 = definirModule({
+  id: 'module1',
+  nom: 'Biens personnels, maisons et appartements mis en location',
+  nomCourt: 'Logements',
+  icone: 'accueil',
+  table: 'mes_logements',
+  objetCentral: 'Logement',
+  champs: [
+    champCode('code_bien', 'Code logement', 'MES'),
+    champDate('date_mise_location', 'Mise en location'),
+    champChoix(
+      'type_logement',
+      'Type de bien',
+      ['Maison / Villa', 'Appartement', 'Studio indépendant', 'Chambre-salon', 'Duplex / Dépendance'],
+      true,
+    ),
+    champTexte('designation_bien', 'Nom / Désignation du bien'),
+    champTexte('quartier_adresse', 'Quartier et adresse'),
+    champTexte('surface_pieces', 'Pièces / Surface', true),
+    ...champsFinanciers({
+      quantite: 'Nb mois caution',
+      prixUnitaire: 'Loyer mensuel',
+      montantTotal: 'Dépôt exigé',
+      montantVerse: 'Caution reçue',
+      resteAPayer: 'Écart caution',
+    }),
+    champStatut('Statut du bien', ['Loué', 'Vacant — Disponible', 'En travaux', 'Préavis en cours', 'Réservé']),
+    champObservations(
+      'Compteurs eau/électricité, équipements inclus, clôture, cour et notes propriétaire',
+    ),
+  ],
+  colonnes: ['code_bien', 'date_mise_location', 'type_logement', 'designation_bien', 'montant_total', 'statut'],
+  triDefaut: { colonne: 'date_mise_location', sens: 'desc' },
+  document: {
+    id: 'fiche-bien-locatif-a4',
+    nom: 'Fiche descriptive de bien locatif et état du logement A4',
+  },
+  exemples: [
+    {
+      code_bien: 'LOG-DMX-001',
+      date_mise_location: '01/03/2025',
+      type_logement: 'Appartement',
+      designation_bien: 'Appartement F3 Moungali',
+      quartier_adresse: 'Moungali, rue Mbaka n° 27, rez-de-chaussée',
+      surface_pieces: '3 pièces · 78 m²',
+      quantite: 2,
+      prix_unitaire: 150000,
+      montant_verse: 300000,
+      statut: 'Loué',
+      observations:
+        'Compteur eau n° E-44871 · compteur électricité n° SNE-20931 · cour commune clôturée avec portail métallique',
+    },
+    {
+      code_bien: 'LOG-DMX-002',
+      date_mise_location: '15/07/2025',
+      type_logement: 'Studio indépendant',
+      designation_bien: 'Studio arrière-cour Moungali',
+      quartier_adresse: 'Moungali, rue Mbaka n° 27, arrière-cour',
+      surface_pieces: '1 pièce + douche · 24 m²',
+      quantite: 2,
+      prix_unitaire: 65000,
+      montant_verse: 130000,
+      statut: 'Loué',
+      observations:
+        'Sous-compteur électricité individuel · entrée indépendante par la ruelle · ventilateur de plafond inclus',
+    },
+    {
+      code_bien: 'LOG-DMX-003',
+      date_mise_location: '01/02/2026',
+      type_logement: 'Maison / Villa',
+      designation_bien: 'Maison familiale 3 chambres Talangaï',
+      quartier_adresse: "Talangaï, avenue de l'Intendance n° 112",
+      surface_pieces: '5 pièces dont 3 chambres · 140 m²',
+      quantite: 3,
+      prix_unitaire: 280000,
+      montant_verse: 560000,
+      statut: 'Réservé',
+      observations:
+        'Forage et citerne de 2 000 litres · clôture en dur avec guérite · réservée jusqu’à la signature du bail',
+    },
+  ],
+});
