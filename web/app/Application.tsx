@@ -1,43 +1,52 @@
-import { useEffect, useState } from 'react';
-import { pontNatifDisponible } from '../plateforme/pont';
-import { NOM_APPLICATION, VERSION_APPLICATION } from './produit';
+// The application component: the start-up sequence, then the set-up assistant,
+// the lock screen or the main shell.
+import { useCallback } from 'react';
+import { AssistantInstallation } from '../security/AssistantInstallation';
+import { EcranConnexion } from '../security/EcranConnexion';
+import { RAISON_MANUELLE } from '../security/session';
+import { useSurveillanceInactivite } from '../security/useInactivite';
+import { CoquilleMinimale } from './Dialogues';
+import { CoquillePrincipale } from './CoquillePrincipale';
+import { NOM_APPLICATION } from './produit';
+import { useApparence } from './useApparence';
+import { useDisposition } from './useDisposition';
+import { useSession } from './useSession';
 
-interface Demarrage {
-  dansApplicationBureau: boolean;
-}
-
-/** The application component: shows the loading text until start-up is done. */
 export function Application() {
-  const [demarrage, setDemarrage] = useState<Demarrage | null>(null);
+  const session = useSession();
+  const disposition = useDisposition();
+  const { etat } = session;
+  const apparence = useApparence(disposition.telephone, etat?.compteCourant?.id);
+  const enSession = Boolean(etat?.compteCourant && !etat.verrouille);
+  useSurveillanceInactivite(enSession, etat?.compteCourant, session.verrouiller);
+  const { verrouiller } = session;
+  const verrouillerManuellement = useCallback(() => verrouiller(RAISON_MANUELLE), [verrouiller]);
+  const bureau = disposition.disposition === 'bureau';
 
-  useEffect(() => {
-    setDemarrage({ dansApplicationBureau: pontNatifDisponible() });
-  }, []);
-
-  if (!demarrage) return <p className="korval-chargement">Chargement de {NOM_APPLICATION}...</p>;
-  return <EcranAccueilProvisoire dansApplicationBureau={demarrage.dansApplicationBureau} />;
-}
-
-function EcranAccueilProvisoire({ dansApplicationBureau }: Demarrage) {
+  if (session.erreurDemarrage) return <p className="korval-chargement korval-erreur">{session.erreurDemarrage}</p>;
+  if (!etat) return <p className="korval-chargement">Chargement de {NOM_APPLICATION}...</p>;
+  if (etat.comptes.length === 0)
+    return (
+      <CoquilleMinimale bureau={bureau}>
+        <AssistantInstallation onTerminer={session.terminerAssistant} />
+      </CoquilleMinimale>
+    );
+  if (etat.verrouille || !etat.compteCourant)
+    return (
+      <CoquilleMinimale bureau={bureau}>
+        <EcranConnexion comptes={etat.comptes} raisonVerrouillage={etat.raison} onConnecte={session.ouvrirSession} />
+      </CoquilleMinimale>
+    );
   return (
-    <div className="korval-app">
-      <header className="korval-entete">
-        <img className="korval-entete-logo" src="./medias/logos/logo-domaris-hdr.svg" alt="" />
-        <h1 className="korval-entete-titre">{NOM_APPLICATION}</h1>
-      </header>
-      <main className="korval-contenu" data-testid="ecran-provisoire">
-        <section className="korval-carte">
-          <h2>Bienvenue</h2>
-          <p>
-            Gérez hors ligne vos maisons, appartements ou studios mis en location directe sans
-            agence.
-          </p>
-          <p className="korval-discret">
-            Version {VERSION_APPLICATION} ·{' '}
-            {dansApplicationBureau ? 'application de bureau' : 'navigateur'}
-          </p>
-        </section>
-      </main>
-    </div>
+    <CoquillePrincipale
+      compte={etat.compteCourant}
+      structure={etat.structure}
+      compteurs={etat.compteurs}
+      disposition={disposition}
+      apparence={apparence}
+      verrouiller={verrouillerManuellement}
+      rafraichirCompteurs={session.rafraichirCompteurs}
+      changerStructure={session.changerStructure}
+    />
   );
 }

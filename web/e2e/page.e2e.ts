@@ -1,6 +1,6 @@
 import { expect, test } from '@playwright/test';
 
-test("la page démarre dans un navigateur, sans pont natif et sans erreur", async ({ page }) => {
+test('un nouvel appareil démarre sur l’assistant, sans pont natif et sans erreur', async ({ page }) => {
   const erreurs: string[] = [];
   page.on('pageerror', (erreur) => erreurs.push(erreur.message));
   page.on('console', (message) => {
@@ -8,7 +8,8 @@ test("la page démarre dans un navigateur, sans pont natif et sans erreur", asyn
   });
 
   await page.goto('./');
-  await expect(page.getByTestId('ecran-provisoire')).toContainText('navigateur');
+  await expect(page.getByTestId('assistant-installation')).toContainText("Initialisation de l'appareil maître");
+  await expect(page.getByTestId('accueil')).toHaveCount(0);
   await expect(page).toHaveTitle('KORVAL Domaris Pro — Application hors ligne KORVAL');
   expect(await page.evaluate(() => typeof window.korvalInvoquer)).toBe('undefined');
   expect(erreurs).toEqual([]);
@@ -30,12 +31,12 @@ test('la page déclare langue, thème, fenêtre mobile, icônes et politique de 
   await expect(page.locator('link[rel="stylesheet"]')).toHaveCount(1);
   await expect(page.locator('#root')).toHaveCount(1);
 
-  // Every icon the page names is served.
-  const icones = await page.locator('link[rel~="icon"], link[rel="apple-touch-icon"]').evaluateAll((liens) =>
-    liens.map((lien) => (lien as HTMLLinkElement).href),
-  );
-  expect(icones.length).toBeGreaterThanOrEqual(5);
-  for (const adresse of icones) expect((await page.request.get(adresse)).status(), adresse).toBe(200);
+  // Every icon the page names, and every interface icon it shows, is served.
+  const adresses = await page
+    .locator('link[rel~="icon"], link[rel="apple-touch-icon"], img')
+    .evaluateAll((elements) => elements.map((e) => (e as HTMLLinkElement).href || (e as HTMLImageElement).src));
+  expect(adresses.length).toBeGreaterThanOrEqual(5);
+  for (const adresse of adresses) expect((await page.request.get(adresse)).status(), adresse).toBe(200);
 });
 
 test("la politique de sécurité bloque les connexions vers l'extérieur", async ({ page }) => {

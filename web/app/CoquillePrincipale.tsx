@@ -1,0 +1,94 @@
+// The main shell: header, side bar, drawers, bars and the current screen.
+import { useCallback, useMemo, useState } from 'react';
+import type { CompteursModules } from '../db/compteurs';
+import type { Structure } from '../documents/identite';
+import { moduleParId } from '../modules/catalogue';
+import type { Compte } from '../security/compte';
+import { droitsDuRole } from '../security/droits';
+import { BarreBas, BarreContextuelle } from './Barres';
+import { BarreLaterale } from './BarreLaterale';
+import { Coquille, type ContexteCoquille } from './contexte';
+import { BanniereFormation, DialogueProtection } from './Dialogues';
+import { ECRANS } from './ecrans';
+import { Accueil } from './ecrans/Accueil';
+import { EcranAVenir } from './ecrans/EcranAVenir';
+import { Parametres } from './ecrans/Parametres';
+import { EnTete } from './EnTete';
+import { TiroirModules, TiroirPlus } from './Tiroirs';
+import type { Apparence } from './useApparence';
+import type { EtatDisposition } from './useDisposition';
+import { useNavigation } from './useNavigation';
+import { useRetour } from './useRetour';
+
+interface Props {
+  compte: Compte;
+  structure: Structure;
+  compteurs: CompteursModules | null;
+  disposition: EtatDisposition;
+  apparence: Apparence;
+  verrouiller: () => void;
+  rafraichirCompteurs: () => Promise<void>;
+  changerStructure: (structure: Structure) => void;
+}
+
+export function CoquillePrincipale(props: Props) {
+  const droits = useMemo(() => droitsDuRole(props.compte.role), [props.compte.role]);
+  const { rafraichirCompteurs } = props;
+  const surAccueil = useCallback(() => void rafraichirCompteurs(), [rafraichirCompteurs]);
+  const navigation = useNavigation({ droits, modeCollaborateur: false, surAccueil });
+  useRetour(navigation);
+  const [barreRepliee, setBarreRepliee] = useState(false);
+  const [formation, setFormation] = useState(false);
+
+  const contexte: ContexteCoquille = {
+    compte: props.compte,
+    droits,
+    structure: props.structure,
+    modeCollaborateur: false,
+    disposition: props.disposition,
+    apparence: props.apparence,
+    navigation,
+    verrouiller: () => {
+      navigation.fermerTiroirs();
+      props.verrouiller();
+    },
+  };
+  const { etat } = navigation;
+  const ecran = ECRANS[etat.courant.ecran];
+  const telephone = props.disposition.telephone;
+  const barreBasVisible = telephone && ecran.barreBas && (etat.courant.ecran !== 'module' || etat.modeVue === 'liste');
+
+  return (
+    <Coquille.Provider value={contexte}>
+      <div className={`korval-app korval-disposition-${props.disposition.disposition}`}>
+        {formation && <BanniereFormation quitter={() => setFormation(false)} />}
+        <EnTete barreLaterale={{ repliee: barreRepliee, basculer: () => setBarreRepliee((r) => !r) }} />
+        <div className="korval-corps">
+          {!telephone && !(props.disposition.disposition === 'bureau' && barreRepliee) && <BarreLaterale />}
+          <main className="korval-principal">
+            {ecran.barreContexte && <BarreContextuelle />}
+            {ecranCourant()}
+          </main>
+        </div>
+        {barreBasVisible && <BarreBas />}
+        {etat.tiroirModules && <TiroirModules />}
+        {etat.tiroirPlus && <TiroirPlus />}
+        {etat.protectionOuverte && <DialogueProtection />}
+      </div>
+    </Coquille.Provider>
+  );
+
+  // A plain call, not a component: the screen keeps its state across renders.
+  function ecranCourant() {
+    switch (etat.courant.ecran) {
+      case 'accueil':
+        return <Accueil compteurs={props.compteurs} rafraichir={rafraichirCompteurs} />;
+      case 'parametres':
+        return <Parametres changerStructure={props.changerStructure} />;
+      case 'module':
+        return <EcranAVenir ecran="module" titre={moduleParId(etat.courant.moduleId)?.nom ?? ''} />;
+      default:
+        return <EcranAVenir ecran={etat.courant.ecran} />;
+    }
+  }
+}

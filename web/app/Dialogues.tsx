@@ -1,0 +1,55 @@
+// Dialogs and banners held by the shell.
+import { useCoquille } from './contexte';
+import { Icone } from './Icone';
+import { NOM_APPLICATION } from './produit';
+
+export function DialogueProtection() {
+  const { navigation } = useCoquille();
+  return (
+    <div className="korval-modal-fond">
+      <div className="korval-modal" role="dialog" aria-modal="true" aria-label="Quitter le formulaire en cours" data-testid="modal-protection-nav">
+        <h2>Modifications non enregistrées</h2>
+        <p>
+          Un formulaire en cours comporte des modifications non enregistrées. Voulez-vous rester sur ce formulaire ou
+          quitter sans enregistrer ?
+        </p>
+        <div className="korval-actions">
+          <button type="button" className="korval-btn primaire" onClick={navigation.continuerSaisie}>
+            Continuer la saisie
+          </button>
+          <button type="button" className="korval-btn destructif" onClick={navigation.quitterSansEnregistrer}>
+            Quitter sans enregistrer
+          </button>
+        </div>
+      </div>
+    </div>
+  );
+}
+
+export function BanniereFormation({ quitter }: { quitter: () => void }) {
+  return (
+    <div className="korval-banniere-formation" role="status">
+      <Icone nom="formation" />
+      <span>Mode formation — Données fictives isolées</span>
+      <button type="button" className="korval-btn" onClick={quitter}>
+        Revenir au mode opérationnel
+      </button>
+    </div>
+  );
+}
+
+/** The header alone around the screens shown before a session: set-up and login. */
+export function CoquilleMinimale({ bureau, children }: { bureau: boolean; children: React.ReactNode }) {
+  return (
+    <div className="korval-app korval-coquille-minimale">
+      <header className="korval-entete">
+        <img className="korval-entete-logo" src="./favicon.svg" alt="" data-testid="logo-app-hdr" />
+        {bureau && <img className="korval-entete-editeur" src="./medias/logos/logo-domaris-hdr.svg" alt="" />}
+        <h1 className="korval-entete-titre" data-testid="titre-app-header">
+          {NOM_APPLICATION}
+        </h1>
+      </header>
+      <main className="korval-page-centree">{children}</main>
+    </div>
+  );
+}

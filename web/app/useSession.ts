@@ -1,0 +1,102 @@
+// The start-up sequence and the owner's session: accounts, the signed-in account,
+// the lock, the identity in force and the module counts.
+import { useCallback, useEffect, useState } from 'react';
+import { lire_comptes, initialiser_appareil } from '../db/comptes';
+import { compter_fiches, type CompteursModules } from '../db/compteurs';
+import { lire_structure } from '../db/parametres';
+import { maintenantIso, nouvelUuid } from '../db/base';
+import { structureEnVigueur, type Structure } from '../documents/identite';
+import { compteProprietaire, structureAssistant, type BrouillonAssistant } from '../security/assistant';
+import type { Compte } from '../security/compte';
+import { hacherSecret, selAleatoire } from '../security/hachage';
+import { CLE_SESSION, RAISON_DEMARRAGE } from '../security/session';
+
+export interface EtatSession {
+  comptes: Compte[];
+  compteCourant: Compte | null;
+  verrouille: boolean;
+  raison: string;
+  structure: Structure;
+  compteurs: CompteursModules | null;
+}
+
+function lireSessionStockee(): string | null {
+  try {
+    return sessionStorage.getItem(CLE_SESSION);
+  } catch {
+    return null;
+  }
+}
+
+function ecrireSessionStockee(id: string | null): void {
+  try {
+    if (id === null) sessionStorage.removeItem(CLE_SESSION);
+    else sessionStorage.setItem(CLE_SESSION, id);
+  } catch {
+    // Without session storage a reload simply asks for the PIN again.
+  }
+}
+
+async function demarrer(): Promise<EtatSession> {
+  const comptes = await lire_comptes();
+  const idSession = lireSessionStockee();
+  const ouvert = comptes.find((compte) => compte.id === idSession && compte.actif === true);
+  return {
+    comptes,
+    compteCourant: ouvert ?? comptes[0] ?? null,
+    verrouille: comptes.length > 0 && !ouvert,
+    raison: ouvert ? '' : RAISON_DEMARRAGE,
+    structure: structureEnVigueur(await lire_structure()),
+    compteurs: await compter_fiches(),
+  };
+}
+
+export interface Session {
+  etat: EtatSession | null;
+  erreurDemarrage: string | null;
+  ouvrirSession: (compte: Compte) => void;
+  verrouiller: (raison: string) => void;
+  terminerAssistant: (brouillon: BrouillonAssistant, pin: string) => Promise<void>;
+  rafraichirCompteurs: () => Promise<void>;
+  changerStructure: (structure: Structure) => void;
+}
+
+export function useSession(): Session {
+  const [etat, setEtat] = useState<EtatSession | null>(null);
+  const [erreurDemarrage, setErreurDemarrage] = useState<string | null>(null);
+
+  useEffect(() => {
+    demarrer().then(setEtat, (erreur: unknown) =>
+      setErreurDemarrage(`Impossible d'ouvrir les données locales : ${erreur instanceof Error ? erreur.message : String(erreur)}`),
+    );
+  }, []);
+
+  const modifier = (changement: Partial<EtatSession>) => setEtat((avant) => (avant ? { ...avant, ...changement } : avant));
+
+  const ouvrirSession = useCallback((compte: Compte) => {
+    ecrireSessionStockee(compte.id);
+    modifier({ compteCourant: compte, verrouille: false, raison: '' });
+  }, []);
+
+  const verrouiller = useCallback((raison: string) => {
+    ecrireSessionStockee(null);
+    modifier({ verrouille: true, raison });
+  }, []);
+
+  const rafraichirCompteurs = useCallback(async () => {
+    modifier({ compteurs: await compter_fiches() });
+  }, []);
+
+  const terminerAssistant = useCallback(async (brouillon: BrouillonAssistant, pin: string) => {
+    const sel_hex = selAleatoire();
+    const compte = compteProprietaire(brouillon, { sel_hex, pin_hash_hex: await hacherSecret(pin, sel_hex) }, nouvelUuid(), maintenantIso());
+    const structure = structureAssistant(brouillon);
+    await initialiser_appareil(compte, structure);
+    ecrireSessionStockee(compte.id);
+    modifier({ comptes: [compte], compteCourant: compte, verrouille: false, raison: '', structure, compteurs: await compter_fiches() });
+  }, []);
+
+  const changerStructure = useCallback((structure: Structure) => modifier({ structure }), []);
+
+  return { etat, erreurDemarrage, ouvrirSession, verrouiller, terminerAssistant, rafraichirCompteurs, changerStructure };
+}

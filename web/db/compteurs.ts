@@ -1,0 +1,16 @@
+import { MODULES } from '../modules/catalogue';
+import type { IdModule } from '../modules/types';
+import { db } from './base';
+
+export type CompteursModules = Record<IdModule, number>;
+
+/** Per module, the records that are not training records (samples included). */
+export async function compter_fiches(): Promise<CompteursModules> {
+  const comptes = await Promise.all(
+    MODULES.map(async (module) => {
+      const fiches = await db.tableModule(module.table).toArray();
+      return [module.id, fiches.filter((fiche) => fiche.est_formation !== true).length] as const;
+    }),
+  );
+  return Object.fromEntries(comptes) as CompteursModules;
+}

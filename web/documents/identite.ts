@@ -1,0 +1,85 @@
+// The organisation's identity (`structure`) and the supported countries and currencies.
+
+export interface Structure {
+  nomOrganisme: string;
+  niveaux: string[];
+  paysCode: string;
+  devise: string;
+  mentionsDroite: string;
+  villeSignature: string;
+  signataireTitre: string;
+  signataireNom: string;
+  signataireFonction: string;
+  afficherLogo: boolean;
+  apposerSignature: boolean;
+  apposerCachet: boolean;
+  logoDataUrl?: string;
+  signatureDataUrl?: string;
+  cachetDataUrl?: string;
+}
+
+export interface Pays {
+  code: string;
+  nom: string;
+  indicatif: string;
+  devise: string;
+  deviseAffichee: string;
+}
+
+export const PAYS_DEVISES: readonly Pays[] = [
+  { code: 'CM', nom: 'Cameroun', indicatif: '+237', devise: 'XAF', deviseAffichee: 'FCFA' },
+  { code: 'CF', nom: 'République centrafricaine', indicatif: '+236', devise: 'XAF', deviseAffichee: 'FCFA' },
+  { code: 'CG', nom: 'République du Congo', indicatif: '+242', devise: 'XAF', deviseAffichee: 'FCFA' },
+  { code: 'GA', nom: 'Gabon', indicatif: '+241', devise: 'XAF', deviseAffichee: 'FCFA' },
+  { code: 'TD', nom: 'Tchad', indicatif: '+235', devise: 'XAF', deviseAffichee: 'FCFA' },
+  { code: 'BJ', nom: 'Bénin', indicatif: '+229', devise: 'XOF', deviseAffichee: 'FCFA' },
+  { code: 'BF', nom: 'Burkina Faso', indicatif: '+226', devise: 'XOF', deviseAffichee: 'FCFA' },
+  { code: 'CI', nom: "Côte d'Ivoire", indicatif: '+225', devise: 'XOF', deviseAffichee: 'FCFA' },
+  { code: 'ML', nom: 'Mali', indicatif: '+223', devise: 'XOF', deviseAffichee: 'FCFA' },
+  { code: 'NE', nom: 'Niger', indicatif: '+227', devise: 'XOF', deviseAffichee: 'FCFA' },
+  { code: 'SN', nom: 'Sénégal', indicatif: '+221', devise: 'XOF', deviseAffichee: 'FCFA' },
+  { code: 'TG', nom: 'Togo', indicatif: '+228', devise: 'XOF', deviseAffichee: 'FCFA' },
+  { code: 'CD', nom: 'République démocratique du Congo', indicatif: '+243', devise: 'CDF', deviseAffichee: 'CDF' },
+];
+
+/** The row of that code; anything else gives the Republic of the Congo. */
+export function paysParCode(code: unknown): Pays {
+  return PAYS_DEVISES.find((pays) => pays.code === code) ?? PAYS_DEVISES[2]!;
+}
+
+/** "République du Congo (+242 — FCFA)". */
+export function libellePays(pays: Pays): string {
+  return `${pays.nom} (${pays.indicatif} — ${pays.deviseAffichee})`;
+}
+
+const mentionsDuPays = (pays: Pays) => `${pays.nom}\nDevise : ${pays.deviseAffichee} (${pays.devise})`;
+
+export const STRUCTURE_PAR_DEFAUT: Readonly<Structure> = {
+  nomOrganisme: 'Mon Entreprise',
+  niveaux: [],
+  paysCode: 'CG',
+  devise: 'FCFA',
+  mentionsDroite: mentionsDuPays(paysParCode('CG')),
+  villeSignature: 'Brazzaville',
+  signataireTitre: '',
+  signataireNom: '',
+  signataireFonction: 'Le Responsable',
+  afficherLogo: false,
+  apposerSignature: false,
+  apposerCachet: false,
+};
+
+/** The identity in force: the defaults overlaid field by field with what was stored. */
+export function structureEnVigueur(stockee: unknown): Structure {
+  const objet = typeof stockee === 'object' && stockee !== null && !Array.isArray(stockee) ? stockee : {};
+  return { ...STRUCTURE_PAR_DEFAUT, niveaux: [...STRUCTURE_PAR_DEFAUT.niveaux], ...objet } as Structure;
+}
+
+/**
+ * A change of country sets its code and displayed currency and replaces the
+ * header mentions with the country's two lines; the signature city stays.
+ */
+export function changerPays(structure: Structure, code: string): Structure {
+  const pays = paysParCode(code);
+  return { ...structure, paysCode: pays.code, devise: pays.deviseAffichee, mentionsDroite: mentionsDuPays(pays) };
+}

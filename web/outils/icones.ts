@@ -1,0 +1,58 @@
+// The interface's icons: SVG files of the lucide-static package, published under
+// our own names as icones/<name>.svg in the build (and served so by the dev server).
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join } from 'node:path';
+import type { Plugin } from 'vite';
+
+/** Our icon name → the package's icon name. */
+export const ICONES: Readonly<Record<string, string>> = {
+  accueil: 'house',
+  aide: 'circle-help',
+  ajouter: 'plus',
+  apercu: 'eye',
+  'bouton-plus': 'square-plus',
+  cadenas: 'lock',
+  'chevron-gauche': 'chevron-left',
+  client: 'user',
+  'code-qr': 'qr-code',
+  copier: 'copy',
+  corbeille: 'trash-2',
+  crayon: 'pencil',
+  document: 'file-text',
+  equipe: 'users',
+  exporter: 'download',
+  fermer: 'x',
+  formation: 'graduation-cap',
+  importer: 'upload',
+  imprimer: 'printer',
+  info: 'info',
+  journal: 'scroll-text',
+  menu: 'menu',
+  'mode-clair': 'sun',
+  'mode-sombre': 'moon',
+  paiement: 'wallet',
+  parametres: 'settings',
+  partage: 'share-2',
+};
+
+const dossierPaquet = dirname(createRequire(import.meta.url).resolve('lucide-static/package.json'));
+const lireIcone = (nom: string) => readFileSync(join(dossierPaquet, 'icons', `${ICONES[nom]}.svg`));
+
+export function pluginIcones(): Plugin {
+  return {
+    name: 'korval-icones',
+    generateBundle() {
+      for (const nom of Object.keys(ICONES))
+        this.emitFile({ type: 'asset', fileName: `icones/${nom}.svg`, source: lireIcone(nom) });
+    },
+    configureServer(serveur) {
+      serveur.middlewares.use((requete, reponse, suite) => {
+        const nom = /\/icones\/([a-z-]+)\.svg$/.exec(requete.url ?? '')?.[1];
+        if (!nom || !(nom in ICONES)) return suite();
+        reponse.setHeader('Content-Type', 'image/svg+xml');
+        reponse.end(lireIcone(nom));
+      });
+    },
+  };
+}

@@ -1,0 +1,111 @@
+// The lock screen: any active account of the device opens its session with its PIN.
+import { useLayoutEffect, useRef, useState } from 'react';
+import { Icone } from '../app/Icone';
+import { NOM_APPLICATION } from '../app/produit';
+import { chiffresPin } from './assistant';
+import type { Compte } from './compte';
+import { comptesActifs, controlerConnexion, identifiantInitial, pinCorrect, statutPin } from './connexion';
+
+interface Props {
+  comptes: Compte[];
+  raisonVerrouillage: string;
+  onConnecte: (compte: Compte) => void;
+}
+
+export function EcranConnexion({ comptes, raisonVerrouillage, onConnecte }: Props) {
+  const actifs = comptesActifs(comptes);
+  const [identifiant, setIdentifiant] = useState(() => identifiantInitial(comptes));
+  const [pin, setPin] = useState('');
+  const [erreur, setErreur] = useState<string | null>(null);
+  const [verification, setVerification] = useState(false);
+
+  const soumettre = async (e: React.FormEvent) => {
+    e.preventDefault();
+    const controle = controlerConnexion(comptes, identifiant, pin);
+    if ('erreur' in controle) return setErreur(controle.erreur);
+    setVerification(true);
+    const correct = await pinCorrect(controle.compte, pin);
+    setVerification(false);
+    if (!correct) {
+      setErreur('Code PIN incorrect. Veuillez réessayer.');
+      setPin('');
+      return;
+    }
+    setErreur(null);
+    onConnecte(controle.compte);
+  };
+
+  return (
+    <form className="korval-carte korval-carte-accueil" data-testid="ecran-connexion" onSubmit={soumettre}>
+      <TitreAjuste texte={NOM_APPLICATION} />
+      <p className="korval-discret">{raisonVerrouillage || 'Session verrouillée — Déverrouillage local par PIN'}</p>
+      <label className="korval-champ">
+        <span>Compte *</span>
+        {actifs.length > 1 ? (
+          <select data-testid="login-identifiant" value={identifiant} onChange={(e) => (setIdentifiant(e.target.value), setErreur(null))}>
+            {actifs.map((compte) => (
+              <option key={compte.id} value={compte.identifiant}>
+                {compte.nom_complet} ({compte.identifiant})
+              </option>
+            ))}
+          </select>
+        ) : (
+          <input data-testid="login-identifiant" autoComplete="username" value={identifiant} onChange={(e) => (setIdentifiant(e.target.value), setErreur(null))} />
+        )}
+      </label>
+      <label className="korval-champ">
+        <span>Code PIN (6 chiffres) *</span>
+        <input
+          data-testid="login-pin"
+          type="password"
+          inputMode="numeric"
+          autoComplete="current-password"
+          maxLength={6}
+          placeholder="••••••"
+          value={pin}
+          onChange={(e) => (setPin(chiffresPin(e.target.value)), setErreur(null))}
+        />
+      </label>
+      <div className="korval-points-pin" aria-hidden="true">
+        {[0, 1, 2, 3, 4, 5].map((i) => (
+          <span key={i} className={`korval-point-pin${i < pin.length ? ' plein' : ''}`} />
+        ))}
+      </div>
+      <p className="korval-statut-pin">{statutPin(pin, verification)}</p>
+      {erreur && (
+        <p className="korval-erreur" role="alert">
+          {erreur}
+        </p>
+      )}
+      <button type="submit" className="korval-btn primaire korval-btn-large" data-testid="bouton-deverrouiller" disabled={verification}>
+        <Icone nom="cadenas" />
+        {verification ? 'Vérification...' : "Déverrouiller l'application"}
+      </button>
+    </form>
+  );
+}
+
+/** A one-line title whose size is fitted between 14 and 20 px, again on every resize. */
+function TitreAjuste({ texte }: { texte: string }) {
+  const titre = useRef<HTMLHeadingElement>(null);
+  useLayoutEffect(() => {
+    const ajuster = () => {
+      const element = titre.current;
+      if (!element) return;
+      let taille = 20;
+      element.style.fontSize = `${taille}px`;
+      while (taille > 14 && element.scrollWidth > element.clientWidth) {
+        taille -= 0.5;
+        element.style.fontSize = `${taille}px`;
+      }
+    };
+    ajuster();
+    window.addEventListener('resize', ajuster);
+    return () => window.removeEventListener('resize', ajuster);
+  }, []);
+  return (
+    <h2 ref={titre} className="korval-carte-titre korval-une-ligne">
+      {texte}
+    </h2>
+  );
+}
