@@ -76,7 +76,7 @@ test('contrôles de connexion dans l’ordre et verrouillage manuel', async ({ p
   await expect(page.getByTestId('accueil')).toBeVisible();
 });
 
-test('verrouillage automatique après 15 minutes sans activité, et au retour d’arrière-plan', async ({ page }) => {
+test('verrouillage automatique après 15 minutes sans activité', async ({ page }) => {
   await page.clock.install();
   await creerProprietaire(page);
   await page.clock.runFor('14:30');
@@ -86,4 +86,27 @@ test('verrouillage automatique après 15 minutes sans activité, et au retour d�
   await expect(page.getByTestId('accueil')).toBeVisible();
   await page.clock.runFor('00:30');
   await expect(page.getByTestId('ecran-connexion')).toContainText("Verrouillage automatique après 15 minutes d'inactivité.");
+});
+
+test('verrouillage au retour d’arrière-plan après 16 minutes, pas après 10', async ({ page }) => {
+  await page.clock.install();
+  await creerProprietaire(page);
+  const basculer = (etat: 'hidden' | 'visible') =>
+    page.evaluate((valeur) => {
+      Object.defineProperty(document, 'visibilityState', { value: valeur, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, etat);
+  const maintenant = async () => page.evaluate(() => Date.now());
+
+  // A hidden page's timers barely run: only the clock moves.
+  await basculer('hidden');
+  await page.clock.setSystemTime((await maintenant()) + 10 * 60000);
+  await basculer('visible');
+  await expect(page.getByTestId('accueil')).toBeVisible();
+  await page.mouse.click(5, 300);
+
+  await basculer('hidden');
+  await page.clock.setSystemTime((await maintenant()) + 16 * 60000);
+  await basculer('visible');
+  await expect(page.getByTestId('ecran-connexion')).toContainText('Verrouillage automatique après 15 minutes en arrière-plan.');
 });

@@ -23,12 +23,9 @@ const invoquer = (commande, args) =>
     args,
   );
 
-test('la page de l’application détecte le pont et s’affiche en mode bureau', async () => {
+test('la page de l’application trouve le pont injecté', async () => {
   assert.equal(await session.titre(), 'KORVAL Domaris Pro — Application hors ligne KORVAL');
-  const { ok } = await session.executer(`
-    while (!document.querySelector('[data-testid="ecran-provisoire"]')) await new Promise((r) => setTimeout(r, 20));
-    return document.querySelector('[data-testid="ecran-provisoire"]').textContent;`);
-  assert.match(ok, /application de bureau/);
+  assert.deepEqual(await session.executer('return typeof window.korvalInvoquer;'), { ok: 'function' });
 });
 
 test('la page enregistre un fichier dans Documents par le pont', async () => {

@@ -1,6 +1,6 @@
 // Drives the application's real window through WebKitWebDriver, the WebDriver
 // server of WebKitGTK. The driven binary is the test build that allows automation.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 
 async function portLibre() {
@@ -52,6 +52,8 @@ export class SessionPilotee {
 
   async #requete(methode, chemin, corps) {
     const reponse = await fetch(this.#base + chemin, {
+      // A browser that never comes up must fail the test, not hang it.
+      signal: AbortSignal.timeout(30000),
       method: methode,
       headers: { 'content-type': 'application/json' },
       body: corps === undefined ? undefined : JSON.stringify(corps),
@@ -77,10 +79,71 @@ export class SessionPilotee {
     return this.#requete('POST', `${this.#chemin}/execute/async`, { script, args });
   }
 
-  /** Ends the session; the application closes with its window. */
+  async #element(css) {
+    const trouve = await this.#requete('POST', `${this.#chemin}/element`, { using: 'css selector', value: css });
+    return `${this.#chemin}/element/${Object.values(trouve)[0]}`;
+  }
+
+  /** Waits until `css` matches an element whose text matches `motif`; returns that text. */
+  async attendreTexte(css, motif = /./, delaiMs = 15000) {
+    const fin = Date.now() + delaiMs;
+    let dernier = '';
+    while (Date.now() < fin) {
+      try {
+        dernier = await this.#requete('GET', `${await this.#element(css)}/text`);
+        if (motif.test(dernier)) return dernier;
+      } catch {
+        // Not there yet.
+      }
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    throw new Error(`« ${css} » n'affiche pas ${motif} (dernier texte : « ${dernier} »)`);
+  }
+
+  /** Types into a field as a user would (after emptying it). */
+  async saisir(css, texte) {
+    const element = await this.#element(css);
+    await this.#requete('POST', `${element}/clear`, {});
+    await this.#requete('POST', `${element}/value`, { text: texte });
+  }
+
+  async cliquer(css) {
+    await this.#requete('POST', `${await this.#element(css)}/click`, {});
+  }
+
+  /**
+   * Ends the session and waits until the driven application has exited, so that
+   * the next start on the same data does not meet the still-held instance lock.
+   */
   async fermer() {
+    const applications = processusEnfants(this.#pilote.pid);
     await this.#requete('DELETE', this.#chemin).catch(() => {});
+    await attendreFin(applications, 5000);
     this.#pilote.kill();
     await new Promise((r) => (this.#pilote.exitCode !== null ? r() : this.#pilote.once('exit', r)));
   }
+}
+
+function processusEnfants(pid) {
+  try {
+    return execFileSync('pgrep', ['-P', String(pid)], { encoding: 'utf8' }).split('\n').filter(Boolean).map(Number);
+  } catch {
+    return [];
+  }
+}
+
+const vivant = (pid) => {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+};
+
+async function attendreFin(pids, delaiMs) {
+  const fin = Date.now() + delaiMs;
+  while (pids.some(vivant) && Date.now() < fin) await new Promise((r) => setTimeout(r, 50));
+  for (const pid of pids.filter(vivant)) process.kill(pid, 'SIGKILL');
+  while (pids.some(vivant)) await new Promise((r) => setTimeout(r, 20));
 }
