@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { couleurBadgeStatut } from './badge-statut';
 import { MODULES } from './catalogue';
-import { champStatut } from './liste';
+import { champStatutModule } from './liste';
 
 const COULEURS: Record<string, string> = {
   'Bail actif': 'vert',
@@ -18,7 +18,7 @@ const COULEURS: Record<string, string> = {
 };
 
 describe('couleur des badges de statut', () => {
-  const statuts = MODULES.flatMap((module) => champStatut(module)?.options ?? []);
+  const statuts = MODULES.flatMap((module) => champStatutModule(module)?.options ?? []);
   it.each(statuts)('%s', (statut) => {
     expect(couleurBadgeStatut(statut)).toBe(COULEURS[statut]);
   });

@@ -13,7 +13,7 @@ export interface SegmentDate {
   readonly fin: number;
 }
 
-export const MESSAGE_DATE_OBLIGATOIRE = 'La date est obligatoire (format JJ/MM/AAAA).';
+const MESSAGE_DATE_OBLIGATOIRE = 'La date est obligatoire (format JJ/MM/AAAA).';
 const MESSAGE_FORMAT = 'Format attendu : JJ/MM/AAAA (ex. 20/11/2026).';
 const MESSAGE_JOUR = 'Le jour doit être compris entre 01 et 31.';
 const MESSAGE_MOIS = 'Le mois doit être compris entre 01 et 12.';
@@ -25,6 +25,7 @@ const DEBUT_ISO = /^(\d{4})-(\d{2})-(\d{2})/;
 export const deuxChiffres = (n: number): string => String(n).padStart(2, '0');
 
 const echec = (erreur: string): ValidationDate => ({ valide: false, erreur });
+const entre = (n: number, min: number, max: number) => n >= min && n <= max;
 
 /** Today's local date as "JJ/MM/AAAA". */
 export function dateDuJour(maintenant: Date = new Date()): string {
@@ -95,5 +96,3 @@ export function segmentDate(position: number): SegmentDate {
   if (position <= 5) return { debut: 3, fin: 5 };
   return { debut: 6, fin: 10 };
 }
-
-const entre = (n: number, min: number, max: number) => n >= min && n <= max;

@@ -42,12 +42,12 @@ export function ordonnerParModification(fiches: readonly Fiche[]): Fiche[] {
 }
 
 /** The module's status field: the first field of type `statut`. */
-export function champStatut(module: DefinitionModule): DefinitionChamp | undefined {
+export function champStatutModule(module: DefinitionModule): DefinitionChamp | undefined {
   return module.champs.find((champ) => champ.type === 'statut');
 }
 
 function filtrerParStatut(fiches: readonly Fiche[], module: DefinitionModule, filtre: string): readonly Fiche[] {
-  const statut = champStatut(module);
+  const statut = champStatutModule(module);
   if (!statut || filtre === TOUS) return fiches;
   return fiches.filter((fiche) => fiche[statut.cle] === filtre);
 }

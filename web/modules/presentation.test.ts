@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { MODULES, moduleParId } from './catalogue';
-import { largeurEmEstimee, libelleCourt, presentationChamp } from './presentation';
+import { colonneFiche, largeurEmEstimee, libelleCourt, presentationChamp } from './presentation';
 import type { DefinitionChamp } from './types';
 
 // Fields whose label or hint differ from the full label and the type's hint.
@@ -136,5 +136,15 @@ describe('largeurEmEstimee', () => {
     ['Statut du bien *', 7.7],
   ])('%j mesure %s em', (texte, largeur) => {
     expect(largeurEmEstimee(texte)).toBe(largeur);
+  });
+});
+
+describe('colonneFiche', () => {
+  it.each<[DefinitionChamp['type'], string, 'full' | 'half']>([
+    ['texte', 'LOG-DMX-001 — Appartement', 'half'],
+    ['texte', 'LOG-DMX-001 — Appartement F3', 'full'],
+    ['textarea', '', 'full'],
+  ])('%s %j : %s', (type, valeur, colonne) => {
+    expect(colonneFiche({ cle: 'x', libelle: 'X', type }, valeur)).toBe(colonne);
   });
 });

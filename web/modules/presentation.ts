@@ -164,3 +164,8 @@ export function presentationChamp(champ: DefinitionChamp, devise = 'FCFA'): Pres
     compatibleDemiColonne: compatibleDemiColonne(champ, largeur),
   };
 }
+
+/** A record sheet's item spans the whole width for notes and for values longer than 26 characters. */
+export function colonneFiche(champ: DefinitionChamp, texteValeur: string): 'full' | 'half' {
+  return champ.type === 'textarea' || texteValeur.length > LONGUEUR_LIBELLE_MAX ? 'full' : 'half';
+}
