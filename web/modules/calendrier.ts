@@ -44,7 +44,7 @@ export const ANNEES_CALENDRIER: readonly number[] = Array.from(
 
 function positionValide(texte: string): PositionCalendrier | undefined {
   const validation = validerDateFr(texte);
-  if (!validation.valide || validation.iso === undefined) return undefined;
+  if (!validation.valide) return undefined;
   const [annee, mois, jour] = validation.iso.split('-').map(Number) as [number, number, number];
   return { annee, mois: mois - 1, jour };
 }

@@ -2,10 +2,13 @@
 // AAAA-MM-JJ only appears at the edges: a pasted date, the platform's date
 // picker, and the `iso` of a full validation.
 
+type EchecValidation = { readonly valide: false; readonly erreur: string };
+
 /** A date validation; `iso` comes with a success of the full validation only. */
-export type ValidationDate =
-  | { readonly valide: true; readonly iso?: string }
-  | { readonly valide: false; readonly erreur: string };
+export type ValidationDate = { readonly valide: true; readonly iso?: string } | EchecValidation;
+
+/** The full validation: a valid date always carries its ISO form. */
+export type ValidationDateComplete = { readonly valide: true; readonly iso: string } | EchecValidation;
 
 /** The characters of the text box that a double click or double tap selects. */
 export interface SegmentDate {
@@ -24,7 +27,7 @@ const DEBUT_ISO = /^(\d{4})-(\d{2})-(\d{2})/;
 
 export const deuxChiffres = (n: number): string => String(n).padStart(2, '0');
 
-const echec = (erreur: string): ValidationDate => ({ valide: false, erreur });
+const echec = (erreur: string): EchecValidation => ({ valide: false, erreur });
 const entre = (n: number, min: number, max: number) => n >= min && n <= max;
 
 /** Today's local date as "JJ/MM/AAAA". */
@@ -52,7 +55,7 @@ export function masquerDate(brut: string): string {
 }
 
 /** Full validation of a complete date, with its ISO form when it is valid. */
-export function validerDateFr(texte: string): ValidationDate {
+export function validerDateFr(texte: string): ValidationDateComplete {
   const nettoye = texte.trim();
   const parties = DATE_FR.exec(nettoye);
   if (!parties) return echec(MESSAGE_FORMAT);
