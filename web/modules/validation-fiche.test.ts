@@ -1,0 +1,44 @@
+import { describe, expect, it } from 'vitest';
+import { moduleParId } from './catalogue';
+import { valeursParDefaut } from './nouvelle-fiche';
+import type { Fiche } from './types';
+import { validerFiche } from './validation-fiche';
+
+const locataires = moduleParId('module2')!;
+
+const bailComplet: Fiche = {
+  ...valeursParDefaut(locataires),
+  logement_occupe: 'LOG-DMX-001 — Appartement F3 Moungali',
+  locataire_nom: 'Grâce Mabiala',
+  telephone_locataire: '+242 06 612 34 56',
+  piece_identite: 'CNI 1234567',
+  quantite: 3,
+  prix_unitaire: 150000,
+  montant_verse: 300000,
+};
+
+describe('validerFiche', () => {
+  it.each<[string, Fiche, Record<string, string>]>([
+    ['un bail complet', bailComplet, {}],
+    [
+      'un nom vide, un loyer négatif, une date impossible',
+      { ...bailComplet, locataire_nom: '  ', prix_unitaire: -5, date_entree: '31/02/2026' },
+      {
+        locataire_nom: 'Le champ « Nom complet du locataire » est obligatoire.',
+        prix_unitaire: 'Le champ « Loyer mensuel » ne peut pas être négatif.',
+        date_entree: "La date 31/02/2026 n'existe pas dans le calendrier.",
+      },
+    ],
+    [
+      'une date obligatoire absente et un montant vide',
+      { ...bailComplet, date_echeance_bail: undefined, montant_verse: '' },
+      {
+        date_echeance_bail: 'Le champ « Échéance bail » est obligatoire.',
+        montant_verse: 'Le champ « Encaissé à l\'entrée » est obligatoire.',
+      },
+    ],
+    ['des champs calculés vides, des notes vides, une quantité nulle', { ...bailComplet, montant_total: '', observations: '', quantite: 0 }, {}],
+  ])('%s', (_cas, valeurs, erreurs) => {
+    expect(validerFiche(locataires, valeurs)).toEqual(erreurs);
+  });
+});

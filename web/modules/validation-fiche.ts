@@ -1,0 +1,33 @@
+// Checks made when a record form is submitted, field by field in field order;
+// a field gets at most one error.
+import { validerDateFr } from './dates';
+import type { DefinitionChamp, DefinitionModule, Fiche } from './types';
+
+/** The error text under each field that has one, by field key. */
+export type ErreursFiche = Record<string, string>;
+
+const estVide = (valeur: unknown) => valeur === undefined || valeur === null || String(valeur).trim() === '';
+
+function erreurChamp(champ: DefinitionChamp, valeur: unknown): string | undefined {
+  // Computed fields are filled by their formula, never by the user.
+  if (champ.obligatoire && champ.type !== 'calcule' && estVide(valeur))
+    return `Le champ « ${champ.libelle} » est obligatoire.`;
+  if (estVide(valeur)) return undefined;
+  if (champ.type === 'date') {
+    const validation = validerDateFr(String(valeur));
+    return validation.valide ? undefined : validation.erreur;
+  }
+  if ((champ.type === 'entier' || champ.type === 'montant') && Number(valeur) < 0)
+    return `Le champ « ${champ.libelle} » ne peut pas être négatif.`;
+  return undefined;
+}
+
+/** The form's errors; an empty object lets the record be saved. */
+export function validerFiche(module: DefinitionModule, valeurs: Fiche): ErreursFiche {
+  const erreurs: ErreursFiche = {};
+  for (const champ of module.champs) {
+    const erreur = erreurChamp(champ, valeurs[champ.cle]);
+    if (erreur !== undefined) erreurs[champ.cle] = erreur;
+  }
+  return erreurs;
+}
