@@ -42,6 +42,7 @@ for (const [nom, largeur, hauteur] of LARGEURS) {
     await expect(page.getByTestId('kpi-total-fiches')).toContainText('15');
     if (nom === 'telephone') {
       await expect(page.getByTestId('barre-navigation-bas')).toBeVisible();
+      await capturer(page, `accueil-${nom}-clair`);
       await page.getByTestId('btn-nav-plus').click();
       await expect(page.getByTestId('drawer-plus')).toContainText('Autres modules');
       await capturer(page, `tiroir-plus-${nom}`);

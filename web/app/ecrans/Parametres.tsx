@@ -26,7 +26,8 @@ export function Parametres({ changerStructure }: { changerStructure: (structure:
   const { compte, structure, disposition } = useCoquille();
   const [message, setMessage] = useState<string | null>(null);
 
-  const enregistrer = async (nouvelle: Structure, texte = MESSAGE_ENREGISTRE) => {
+  /** Makes the identity the one in force, stores and journals it, and says so. */
+  const enregistrerStructure = async (nouvelle: Structure, texte = MESSAGE_ENREGISTRE) => {
     changerStructure(nouvelle);
     try {
       await enregistrer_structure(nouvelle, compte.identifiant);
@@ -36,7 +37,7 @@ export function Parametres({ changerStructure }: { changerStructure: (structure:
     }
   };
 
-  const importer = async (visuel: VisuelIdentite, fichier: File) => {
+  const importerVisuel = async (visuel: VisuelIdentite, fichier: File) => {
     let dataUrl: string;
     try {
       dataUrl = await lireFichierDataUrl(fichier);
@@ -44,7 +45,7 @@ export function Parametres({ changerStructure }: { changerStructure: (structure:
       setMessage(MESSAGE_VISUEL_ILLISIBLE);
       return;
     }
-    await enregistrer(avecVisuel(structure, visuel, dataUrl), MESSAGE_VISUEL_IMPORTE);
+    await enregistrerStructure(avecVisuel(structure, visuel, dataUrl), MESSAGE_VISUEL_IMPORTE);
   };
 
   return (
@@ -59,11 +60,11 @@ export function Parametres({ changerStructure }: { changerStructure: (structure:
         </nav>
       )}
       {message && <Banniere message={message} fermer={() => setMessage(null)} testid="message-parametres" />}
-      <CarteIdentite structure={structure} modifier={changerStructure} enregistrer={() => void enregistrer(structure)} />
+      <CarteIdentite structure={structure} modifier={changerStructure} enregistrer={() => void enregistrerStructure(structure)} />
       <CarteVisuels
         structure={structure}
-        enregistrer={(nouvelle, texte) => void enregistrer(nouvelle, texte)}
-        importer={(visuel, fichier) => void importer(visuel, fichier)}
+        enregistrer={(nouvelle, texte) => void enregistrerStructure(nouvelle, texte)}
+        importer={(visuel, fichier) => void importerVisuel(visuel, fichier)}
       />
     </section>
   );
