@@ -3,6 +3,7 @@ import { useCallback, useMemo, useState } from 'react';
 import type { CompteursModules } from '../db/compteurs';
 import type { Structure } from '../documents/identite';
 import { moduleParId } from '../modules/catalogue';
+import { VueModule } from '../modules/VueModule';
 import type { Compte } from '../security/compte';
 import { droitsDuRole } from '../security/droits';
 import { BarreBas, BarreContextuelle } from './Barres';
@@ -85,8 +86,24 @@ export function CoquillePrincipale(props: Props) {
         return <Accueil compteurs={props.compteurs} rafraichir={rafraichirCompteurs} />;
       case 'parametres':
         return <Parametres changerStructure={props.changerStructure} />;
-      case 'module':
-        return <EcranAVenir ecran="module" titre={moduleParId(etat.courant.moduleId)?.nom ?? ''} />;
+      case 'module': {
+        const module = moduleParId(etat.courant.moduleId)!;
+        return (
+          <VueModule
+            key={`${module.id}-${formation}`}
+            module={module}
+            identifiant={props.compte.identifiant}
+            droits={droits}
+            devise={props.structure.devise}
+            formation={formation}
+            telephone={telephone}
+            signalerModification={navigation.signalerModification}
+            signalerMode={navigation.signalerMode}
+            donneesModifiees={surAccueil}
+            entrainer={() => setFormation(true)}
+          />
+        );
+      }
       default:
         return <EcranAVenir ecran={etat.courant.ecran} />;
     }

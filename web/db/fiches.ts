@@ -1,6 +1,7 @@
 // Saving and deleting module records: each runs in one read-write transaction
 // over the module table, the journal and `meta`, so the record, its tombstone
 // change and its journal entry commit together or not at all.
+import { ordonnerParModification } from '../modules/liste';
 import type { Fiche } from '../modules/types';
 import { db, maintenantIso, nouvelUuid } from './base';
 import { journaliser } from './journal';
@@ -66,4 +67,10 @@ export async function supprimer_fiches(
     await journaliser(utilisateur, 'SUPPRESSION_GROUPEE', table, `nb=${ids.length}`);
   });
   return ids.length;
+}
+
+/** A module's records of the current mode (training or not), newest change first. */
+export async function lire_fiches_module(table: string, formation: boolean): Promise<Fiche[]> {
+  const fiches = await db.tableModule(table).toArray();
+  return ordonnerParModification(fiches.filter((fiche) => (fiche.est_formation === true) === formation));
 }

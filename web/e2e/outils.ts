@@ -22,3 +22,40 @@ export async function deverrouiller(page: Page, pin: string, identifiant?: strin
 export async function capturer(page: Page, nom: string) {
   await page.screenshot({ path: `build/captures/${nom}.png`, fullPage: true });
 }
+
+/** Adds an account straight into the local database (as the team screen would). */
+export async function ajouterCompte(page: Page, identifiant: string, role: string, pin: string) {
+  await page.evaluate(
+    async ({ identifiant, role, pin }) => {
+      const sel = crypto.getRandomValues(new Uint8Array(16));
+      const hex = (octets: Uint8Array) => Array.from(octets, (o) => o.toString(16).padStart(2, '0')).join('');
+      const cle = await crypto.subtle.importKey('raw', new TextEncoder().encode(pin), 'PBKDF2', false, ['deriveBits']);
+      const bits = await crypto.subtle.deriveBits({ name: 'PBKDF2', hash: 'SHA-256', salt: sel, iterations: 600000 }, cle, 256);
+      const base = await new Promise<IDBDatabase>((ok, ko) => {
+        const requete = indexedDB.open('korval_com_korval_domaris');
+        requete.onsuccess = () => ok(requete.result);
+        requete.onerror = () => ko(requete.error);
+      });
+      await new Promise((ok, ko) => {
+        const transaction = base.transaction('comptes', 'readwrite');
+        transaction.objectStore('comptes').put({
+          id: crypto.randomUUID(),
+          identifiant,
+          nom_affiche: identifiant,
+          nom_complet: identifiant,
+          role,
+          sel_hex: hex(sel),
+          pin_hash_hex: hex(new Uint8Array(bits)),
+          mot_de_passe_hash_hex: '',
+          actif: true,
+          premier_acces: false,
+          cree_le: new Date().toISOString(),
+        });
+        transaction.oncomplete = ok;
+        transaction.onerror = () => ko(transaction.error);
+      });
+      base.close();
+    },
+    { identifiant, role, pin },
+  );
+}

@@ -1,6 +1,7 @@
 // How a field is labelled on a form or a record sheet: a short one-line label,
 // placeholder, help text, tooltip and the label's estimated width, all derived
 // from the field definition each time a form is drawn.
+import { libelleDevise } from '../documents/montants';
 import type { DefinitionChamp } from './types';
 
 export interface PresentationChamp {
@@ -150,8 +151,7 @@ export function presentationChamp(champ: DefinitionChamp, devise = 'FCFA'): Pres
   const labelComplet = (champ.libelle || champ.cle).trim();
   const entreParentheses = /\(([^)]*)\)/.exec(labelComplet)?.[1]?.trim() ?? '';
   const court = libelleCourt(labelComplet.replace(DEVISE_ENTRE_PARENTHESES, '').trim());
-  // The short label holds no parentheses any more: the currency is simply appended.
-  const label = champ.type === 'montant' ? `${court} (${devise.trim() || 'FCFA'})` : court;
+  const label = libelleDevise(court, champ.type === 'montant', devise);
   const largeur = largeurEmEstimee(champ.obligatoire ? `${label} *` : label);
   const aide = hint(champ, entreParentheses, court);
   return {

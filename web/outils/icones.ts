@@ -13,6 +13,7 @@ export const ICONES: Readonly<Record<string, string>> = {
   apercu: 'eye',
   'bouton-plus': 'square-plus',
   cadenas: 'lock',
+  calendrier: 'calendar-days',
   'chevron-gauche': 'chevron-left',
   client: 'user',
   'code-qr': 'qr-code',

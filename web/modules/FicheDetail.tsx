@@ -1,0 +1,68 @@
+// The record sheet: every field of one record, with its actions.
+import { Icone } from '../app/Icone';
+import { estMontant, formaterMontant } from '../documents/montants';
+import type { Droits } from '../security/droits';
+import { BadgeStatut } from './BadgeStatut';
+import { champStatutModule } from './liste';
+import { colonneFiche, presentationChamp } from './presentation';
+import type { DefinitionChamp, DefinitionModule, Fiche } from './types';
+
+interface Props {
+  module: DefinitionModule;
+  fiche: Fiche;
+  devise: string;
+  droits: Droits;
+  supprimer: () => void;
+  modifier: () => void;
+}
+
+function valeurFiche(champ: DefinitionChamp, fiche: Fiche, devise: string): { texte: string; badge: boolean } {
+  const valeur = fiche[champ.cle];
+  if (estMontant(champ.cle, champ.type)) return { texte: formaterMontant(valeur ?? 0, devise), badge: false };
+  if (!(champ.cle in fiche)) return { texte: '—', badge: false };
+  return { texte: String(valeur ?? ''), badge: champ.type === 'statut' };
+}
+
+export function FicheDetail({ module, fiche, devise, droits, supprimer, modifier }: Props) {
+  const reference = module.colonnes[0] in fiche ? String(fiche[module.colonnes[0]]) : String(fiche.id ?? '').slice(0, 8);
+  const statut = champStatutModule(module);
+  const valeurStatut = statut ? fiche[statut.cle] : undefined;
+  return (
+    <article className="korval-carte korval-fiche" data-testid={`fiche-${module.id}`}>
+      <header className="korval-fiche-entete">
+        <div>
+          <h2>
+            Fiche {module.objetCentral} — {reference}
+          </h2>
+          <p className="korval-discret">Version {String(fiche.version_enregistrement ?? '')}</p>
+        </div>
+        {typeof valeurStatut === 'string' && valeurStatut !== '' && <BadgeStatut statut={valeurStatut} />}
+      </header>
+      <dl className="korval-fiche-grille">
+        {module.champs.map((champ) => {
+          const { texte, badge } = valeurFiche(champ, fiche, devise);
+          return (
+            <div key={champ.cle} className="korval-fiche-item" data-fiche-col={colonneFiche(champ, texte)}>
+              <dt>{presentationChamp(champ, devise).label}</dt>
+              <dd>{badge && texte !== '' ? <BadgeStatut statut={texte} /> : texte}</dd>
+            </div>
+          );
+        })}
+      </dl>
+      <div className="korval-actions korval-sans-impression">
+        {droits.peutSupprimer && (
+          <button type="button" className="korval-btn destructif" data-testid={`supprimer-fiche-${module.id}`} onClick={supprimer}>
+            <Icone nom="corbeille" />
+            Supprimer
+          </button>
+        )}
+        {droits.peutEcrire && (
+          <button type="button" className="korval-btn" data-testid={`modifier-fiche-${module.id}`} onClick={modifier}>
+            <Icone nom="crayon" />
+            Modifier
+          </button>
+        )}
+      </div>
+    </article>
+  );
+}

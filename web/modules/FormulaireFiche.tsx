@@ -1,0 +1,87 @@
+// The record form: one widget per field, laid out in rows, with its actions.
+import { Icone } from '../app/Icone';
+import { agencerFormulaire, colonnesMobiles } from './agencement';
+import { ChampDate } from './ChampDate';
+import { ChampFormulaire } from './ChampFormulaire';
+import type { ErreursFiche } from './validation-fiche';
+import type { DefinitionModule, Fiche } from './types';
+
+interface Props {
+  module: DefinitionModule;
+  valeurs: Fiche;
+  erreurs: ErreursFiche;
+  devise: string;
+  edition: boolean;
+  formation: boolean;
+  changer: (cle: string, valeur: unknown) => void;
+  enregistrer: () => void;
+  annuler: () => void;
+  entrainer: () => void;
+}
+
+export function FormulaireFiche({ module, valeurs, erreurs, devise, edition, formation, changer, enregistrer, annuler, entrainer }: Props) {
+  const agencement = agencerFormulaire(module.champs);
+  const colonnes = colonnesMobiles(module.champs, devise);
+  return (
+    <form
+      className="korval-carte korval-formulaire"
+      noValidate
+      onSubmit={(e) => {
+        e.preventDefault();
+        enregistrer();
+      }}
+    >
+      <div className="korval-formulaire-entete">
+        <h2>
+          {edition ? 'Modifier' : 'Enregistrer'} — {module.objetCentral}
+        </h2>
+        {!edition && !formation && (
+          <button type="button" className="korval-btn" onClick={entrainer}>
+            <Icone nom="formation" />
+            S'entraîner sur ce formulaire
+          </button>
+        )}
+      </div>
+      <div className="korval-form-grid" data-agencement-adaptatif="1">
+        {module.champs.map((champ) => {
+          const agence = agencement[champ.cle]!;
+          const colonne = colonnes[champ.cle] ?? 'full';
+          return champ.type === 'date' ? (
+            <ChampDate
+              key={champ.cle}
+              id={champ.cle}
+              libelle={champ.libelle}
+              valeur={String(valeurs[champ.cle] ?? '')}
+              obligatoire={champ.obligatoire ?? false}
+              erreurExterne={erreurs[champ.cle]}
+              ratioPct={agence.pourcentage}
+              profilLargeur={agence.profil}
+              ligneIndex={agence.ligneIndex}
+              mobCol={colonne}
+              onChange={(valeur) => changer(champ.cle, valeur)}
+            />
+          ) : (
+            <ChampFormulaire
+              key={champ.cle}
+              champ={champ}
+              valeur={valeurs[champ.cle]}
+              erreur={erreurs[champ.cle]}
+              devise={devise}
+              agence={agence}
+              colonne={colonne}
+              onChange={(valeur) => changer(champ.cle, valeur)}
+            />
+          );
+        })}
+      </div>
+      <div className="korval-actions">
+        <button type="button" className="korval-btn" onClick={annuler}>
+          Annuler
+        </button>
+        <button type="submit" className="korval-btn primaire" data-testid="bouton-enregistrer">
+          {edition ? 'Mettre à jour' : 'Enregistrer'}
+        </button>
+      </div>
+    </form>
+  );
+}

@@ -1,0 +1,207 @@
+// The generic module screen: list, record form and record sheet of one module.
+import { useCallback, useEffect, useRef, useState } from 'react';
+import { Icone } from '../app/Icone';
+import type { ModeVue } from '../app/useNavigation';
+import { EVENEMENT_RETOUR_MODULE } from '../app/retour';
+import { supprimer_fiches } from '../db/fiches';
+import type { Droits } from '../security/droits';
+import { DialogueSaisieNonEnregistree, DialogueSuppression } from './DialoguesModule';
+import { EcranListe } from './EcranListe';
+import { FicheDetail } from './FicheDetail';
+import { FormulaireFiche } from './FormulaireFiche';
+import { retirerDeSelection } from './selection';
+import type { DefinitionModule, Fiche } from './types';
+import { useFormulaire } from './useFormulaire';
+import { useListeModule } from './useListeModule';
+import './module.css';
+
+export interface ProprietesVueModule {
+  module: DefinitionModule;
+  identifiant: string;
+  droits: Droits;
+  devise: string;
+  formation: boolean;
+  telephone: boolean;
+  signalerModification: (modifie: boolean) => void;
+  signalerMode: (mode: ModeVue) => void;
+  donneesModifiees: () => void;
+  entrainer: () => void;
+}
+
+interface Confirmation {
+  ids: string[];
+  designation: string;
+}
+
+export function VueModule(p: ProprietesVueModule) {
+  const { module } = p;
+  const liste = useListeModule(module, p.formation);
+  const formulaire = useFormulaire({ module, formation: p.formation, identifiant: p.identifiant });
+  const [mode, setMode] = useState<ModeVue>('liste');
+  const [ficheCourante, setFicheCourante] = useState<Fiche | null>(null);
+  const [selection, setSelection] = useState<string[]>([]);
+  const [message, setMessage] = useState<string | null>(null);
+  const [confirmation, setConfirmation] = useState<Confirmation | null>(null);
+  const [dialogueSaisie, setDialogueSaisie] = useState(false);
+
+  useEffect(() => p.signalerMode(mode), [mode, p.signalerMode]);
+  useEffect(() => p.signalerModification(mode === 'formulaire' && formulaire.modifie), [mode, formulaire.modifie, p.signalerModification]);
+  useRestaurerDefilement(mode === 'liste' && !liste.chargement, liste.defilement);
+
+  const quitterVers = (suivant: ModeVue) => {
+    liste.memoriserDefilement();
+    setMode(suivant);
+  };
+  const nouveau = () => (formulaire.ouvrirNouveau(), quitterVers('formulaire'));
+  const modifier = (fiche: Fiche) => (formulaire.ouvrirEdition(fiche), quitterVers('formulaire'));
+  const ouvrir = (fiche: Fiche) => (setFicheCourante(fiche), quitterVers('fiche'));
+
+  const revenirALaListe = () => {
+    formulaire.reinitialiser();
+    setDialogueSaisie(false);
+    setMode('liste');
+  };
+  const quitter = (force = false) => {
+    if (mode === 'formulaire' && formulaire.modifie && !force) setDialogueSaisie(true);
+    else revenirALaListe();
+  };
+
+  const enregistrer = async () => {
+    if (!p.droits.peutEcrire) return setMessage('Rôle Lecteur : enregistrement refusé (lecture seule).');
+    const resultat = await formulaire.enregistrer();
+    setDialogueSaisie(false);
+    if (!resultat.ok) return resultat.message && setMessage(resultat.message);
+    setMessage(resultat.message);
+    setFicheCourante(resultat.fiche);
+    setMode('liste');
+    await liste.recharger();
+    p.donneesModifiees();
+  };
+
+  const supprimer = async ({ ids }: Confirmation) => {
+    setConfirmation(null);
+    try {
+      await supprimer_fiches(module.table, ids, p.identifiant);
+    } catch {
+      return setMessage('Suppression non appliquée.');
+    }
+    setSelection((avant) => retirerDeSelection(avant, ids));
+    if (mode === 'fiche' && ficheCourante && ids.includes(String(ficheCourante.id))) setMode('liste');
+    await liste.recharger();
+    p.donneesModifiees();
+    setMessage(`${ids.length} élément(s) supprimé(s) définitivement.`);
+  };
+
+  useRetourModule(() => {
+    if (dialogueSaisie) return setDialogueSaisie(false), true;
+    if (confirmation) return setConfirmation(null), true;
+    if (mode !== 'liste') return quitter(), true;
+    return false;
+  });
+
+  return (
+    <>
+      {mode !== 'liste' && (
+        <BarreVueModule
+          titre={`${mode === 'fiche' ? 'Fiche' : formulaire.edition ? 'Modifier' : 'Nouveau'} · ${module.objetCentral}`}
+          fermer={mode === 'fiche' ? 'Fermer' : 'Annuler'}
+          quitter={() => quitter()}
+        />
+      )}
+      {mode !== 'liste' && !p.telephone && (
+        <div className="korval-ecran korval-retour-liste korval-sans-impression">
+          <button type="button" className="korval-btn" onClick={() => quitter()}>
+            <Icone nom="chevron-gauche" />
+            Retour à la liste
+          </button>
+        </div>
+      )}
+      {mode === 'liste' && (
+        <EcranListe
+          module={module}
+          liste={liste}
+          droits={p.droits}
+          devise={p.devise}
+          selection={selection}
+          changerSelection={setSelection}
+          message={message}
+          fermerMessage={() => setMessage(null)}
+          nouveau={nouveau}
+          ouvrir={ouvrir}
+          modifier={modifier}
+          supprimerSelection={() => setConfirmation({ ids: selection, designation: `${selection.length} élément(s) sélectionné(s)` })}
+        />
+      )}
+      {mode === 'formulaire' && (
+        <section className="korval-ecran">
+          <FormulaireFiche
+            module={module}
+            valeurs={formulaire.calculees}
+            erreurs={formulaire.erreurs}
+            devise={p.devise}
+            edition={formulaire.edition}
+            formation={p.formation}
+            changer={formulaire.changer}
+            enregistrer={() => void enregistrer()}
+            annuler={() => quitter()}
+            entrainer={p.entrainer}
+          />
+        </section>
+      )}
+      {mode === 'fiche' && ficheCourante && (
+        <section className="korval-ecran">
+          <FicheDetail
+            module={module}
+            fiche={ficheCourante}
+            devise={p.devise}
+            droits={p.droits}
+            supprimer={() => setConfirmation({ ids: [String(ficheCourante.id)], designation: `cette fiche (${module.objetCentral})` })}
+            modifier={() => modifier(ficheCourante)}
+          />
+        </section>
+      )}
+      {dialogueSaisie && (
+        <DialogueSaisieNonEnregistree continuer={() => setDialogueSaisie(false)} abandonner={() => quitter(true)} enregistrer={() => void enregistrer()} />
+      )}
+      {confirmation && <DialogueSuppression designation={confirmation.designation} annuler={() => setConfirmation(null)} confirmer={() => void supprimer(confirmation)} />}
+    </>
+  );
+}
+
+function BarreVueModule({ titre, fermer, quitter }: { titre: string; fermer: string; quitter: () => void }) {
+  return (
+    <div className="korval-barre-contexte korval-sans-impression" data-testid="barre-contextuelle-module">
+      <button type="button" className="korval-btn" data-testid="btn-retour-vue-module" onClick={quitter}>
+        <Icone nom="chevron-gauche" />
+        Retour
+      </button>
+      <span className="korval-barre-contexte-titre">{titre}</span>
+      <button type="button" className="korval-btn" data-testid="btn-fermer-vue-module" onClick={quitter}>
+        {fermer}
+      </button>
+    </div>
+  );
+}
+
+/** Takes the shell's back request while the view has something to close; `traiter` says whether it did. */
+function useRetourModule(traiter: () => boolean) {
+  const courant = useRef(traiter);
+  courant.current = traiter;
+  useEffect(() => {
+    const surRetour = (e: Event) => {
+      if (courant.current()) e.preventDefault();
+    };
+    window.addEventListener(EVENEMENT_RETOUR_MODULE, surRetour);
+    return () => window.removeEventListener(EVENEMENT_RETOUR_MODULE, surRetour);
+  }, []);
+}
+
+/** Back on the list, the window returns to where the list was, at the next frame. */
+function useRestaurerDefilement(actif: boolean, position: number) {
+  const fait = useCallback(() => window.scrollTo({ top: position, behavior: 'instant' }), [position]);
+  useEffect(() => {
+    if (!actif) return;
+    const image = requestAnimationFrame(fait);
+    return () => cancelAnimationFrame(image);
+  }, [actif, fait]);
+}

@@ -1,0 +1,118 @@
+// The record form's state: values, edited record, errors, the modified flag, the
+// draft of a new record, validation and saving.
+import { useCallback, useMemo, useState } from 'react';
+import { enregistrer_fiche } from '../db/fiches';
+import { avecChampsCalcules, valeursParDefaut } from './nouvelle-fiche';
+import type { DefinitionModule, Fiche } from './types';
+import { validerFiche, type ErreursFiche } from './validation-fiche';
+
+const cleBrouillon = (module: DefinitionModule, formation: boolean) =>
+  `korval-draft-${module.id}-${formation ? 'form' : 'op'}`;
+
+function lireBrouillon(cle: string): Fiche {
+  try {
+    const brouillon: unknown = JSON.parse(localStorage.getItem(cle) ?? 'null');
+    return typeof brouillon === 'object' && brouillon !== null && !Array.isArray(brouillon) ? (brouillon as Fiche) : {};
+  } catch {
+    return {};
+  }
+}
+
+function stocker(action: () => void): void {
+  try {
+    action();
+  } catch {
+    // A draft that cannot be written is simply not kept.
+  }
+}
+
+export type ResultatEnregistrement = { ok: true; fiche: Fiche; message: string } | { ok: false; message?: string };
+
+export interface Formulaire {
+  valeurs: Fiche;
+  calculees: Fiche;
+  erreurs: ErreursFiche;
+  edition: boolean;
+  modifie: boolean;
+  ouvrirNouveau: () => void;
+  ouvrirEdition: (fiche: Fiche) => void;
+  changer: (cle: string, valeur: unknown) => void;
+  enregistrer: () => Promise<ResultatEnregistrement>;
+  reinitialiser: () => void;
+}
+
+interface Contexte {
+  module: DefinitionModule;
+  formation: boolean;
+  identifiant: string;
+}
+
+export function useFormulaire({ module, formation, identifiant }: Contexte): Formulaire {
+  const [valeurs, setValeurs] = useState<Fiche>({});
+  const [idEdite, setIdEdite] = useState<string | null>(null);
+  const [erreurs, setErreurs] = useState<ErreursFiche>({});
+  const [modifie, setModifie] = useState(false);
+  const brouillon = cleBrouillon(module, formation);
+  const calculees = useMemo(() => avecChampsCalcules(module, valeurs), [module, valeurs]);
+
+  const ouvrirNouveau = useCallback(() => {
+    const depart = lireBrouillon(brouillon);
+    const defauts = valeursParDefaut(module);
+    for (const champ of module.champs) {
+      const valeur = depart[champ.cle];
+      if (valeur === undefined || valeur === null || valeur === '') depart[champ.cle] = defauts[champ.cle];
+    }
+    setValeurs(depart);
+    setIdEdite(null);
+    setErreurs({});
+    setModifie(false);
+  }, [brouillon, module]);
+
+  const ouvrirEdition = useCallback(
+    (fiche: Fiche) => {
+      const depart: Fiche = { id: String(fiche.id) };
+      for (const champ of module.champs) depart[champ.cle] = fiche[champ.cle] ?? '';
+      setValeurs(depart);
+      setIdEdite(String(fiche.id));
+      setErreurs({});
+      setModifie(false);
+    },
+    [module],
+  );
+
+  const changer = useCallback(
+    (cle: string, valeur: unknown) => {
+      setModifie(true);
+      setValeurs((avant) => {
+        const suivantes = { ...avant, [cle]: valeur };
+        if (idEdite === null) stocker(() => localStorage.setItem(brouillon, JSON.stringify(suivantes)));
+        return suivantes;
+      });
+    },
+    [brouillon, idEdite],
+  );
+
+  const enregistrer = useCallback(async (): Promise<ResultatEnregistrement> => {
+    const trouvees = validerFiche(module, calculees);
+    setErreurs(trouvees);
+    if (Object.keys(trouvees).length > 0) return { ok: false };
+    const fiche: Fiche = { ...calculees, est_exemple: false, ...(idEdite === null ? {} : { id: idEdite }) };
+    try {
+      const enregistree = await enregistrer_fiche(module.table, fiche, identifiant, formation);
+      if (idEdite === null) stocker(() => localStorage.removeItem(brouillon));
+      setModifie(false);
+      setIdEdite(null);
+      return { ok: true, fiche: enregistree, message: idEdite === null ? 'Enregistrement créé avec succès.' : 'Modifications enregistrées.' };
+    } catch {
+      return { ok: false, message: 'Enregistrement non appliqué.' };
+    }
+  }, [brouillon, calculees, formation, idEdite, identifiant, module]);
+
+  const reinitialiser = useCallback(() => {
+    setModifie(false);
+    setIdEdite(null);
+    setErreurs({});
+  }, []);
+
+  return { valeurs, calculees, erreurs, edition: idEdite !== null, modifie, ouvrirNouveau, ouvrirEdition, changer, enregistrer, reinitialiser };
+}

@@ -1,0 +1,61 @@
+// The module list's records and criteria: loading, search, filter, sort and the
+// view state remembered per module while the page lives.
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { lire_fiches_module } from '../db/fiches';
+import { estMontant } from '../documents/montants';
+import { fichesAffichees, type CriteresListe } from './liste';
+import type { DefinitionModule, Fiche } from './types';
+import { sauvegarderVue, vueAOuvrir } from './vue-liste';
+
+export interface ListeModule {
+  fiches: Fiche[];
+  chargement: boolean;
+  affichees: readonly Fiche[];
+  criteres: CriteresListe;
+  /** The remembered scroll position of the list. */
+  defilement: number;
+  changerCriteres: (changement: Partial<CriteresListe>) => void;
+  memoriserDefilement: () => void;
+  recharger: () => Promise<void>;
+}
+
+export function useListeModule(module: DefinitionModule, formation: boolean): ListeModule {
+  const [fiches, setFiches] = useState<Fiche[]>([]);
+  const [chargement, setChargement] = useState(true);
+  const vueInitiale = useMemo(() => vueAOuvrir(module), [module]);
+  const [criteres, setCriteres] = useState<CriteresListe>(vueInitiale);
+  const defilement = useRef(vueInitiale.scrollY);
+
+  const recharger = useCallback(async () => {
+    setChargement(true);
+    try {
+      setFiches(await lire_fiches_module(module.table, formation));
+    } catch {
+      // A failed load keeps the records already shown.
+    } finally {
+      setChargement(false);
+    }
+  }, [module, formation]);
+
+  useEffect(() => {
+    void recharger();
+  }, [recharger]);
+
+  useEffect(() => {
+    sauvegarderVue(module.id, { ...criteres, scrollY: defilement.current });
+  }, [module.id, criteres]);
+
+  const changerCriteres = useCallback(
+    (changement: Partial<CriteresListe>) => setCriteres((avant) => ({ ...avant, ...changement })),
+    [],
+  );
+
+  const memoriserDefilement = useCallback(() => {
+    defilement.current = window.scrollY;
+    sauvegarderVue(module.id, { ...criteres, scrollY: defilement.current });
+  }, [module.id, criteres]);
+
+  const affichees = useMemo(() => fichesAffichees(fiches, module, criteres, estMontant), [fiches, module, criteres]);
+
+  return { fiches, chargement, affichees, criteres, defilement: defilement.current, changerCriteres, memoriserDefilement, recharger };
+}
