@@ -3,6 +3,7 @@
 import Dexie, { type Table } from 'dexie';
 import { estTableModule, MODULES } from '../modules/catalogue';
 import type { DefinitionModule, Fiche } from '../modules/types';
+import { lireEnMemoire, suiviEcritures } from './memoire-tables';
 
 export const IDENTIFIANT_PAQUET = 'com.korval.domaris';
 export const NOM_BASE = 'korval_' + IDENTIFIANT_PAQUET.replace(/[^A-Za-z0-9]/g, '_');
@@ -52,6 +53,13 @@ export class BaseKorval extends Dexie {
   constructor() {
     super(NOM_BASE);
     this.version(1).stores(schemaBase());
+    this.use(suiviEcritures);
+  }
+
+  /** Every record of a module table (kept in memory until the table is written to). */
+  lireTableModule(nom: string): Promise<readonly Fiche[]> {
+    const table = this.tableModule(nom);
+    return lireEnMemoire(nom, () => table.toArray());
   }
 
   /**

@@ -8,7 +8,7 @@ export type CompteursModules = Record<IdModule, number>;
 export async function compter_fiches(): Promise<CompteursModules> {
   const comptes = await Promise.all(
     MODULES.map(async (module) => {
-      const fiches = await db.tableModule(module.table).toArray();
+      const fiches = await db.lireTableModule(module.table);
       return [module.id, fiches.filter((fiche) => fiche.est_formation !== true).length] as const;
     }),
   );

@@ -132,3 +132,17 @@ describe('supprimer_fiches', () => {
     expect(ids.at(-1)).toBe('f2001');
   }, 60000);
 });
+
+describe('lecture des tables en mémoire', () => {
+  it('relit une table après toute écriture, quelle qu’en soit la voie', async () => {
+    await enregistrer_fiche(TABLE, { id: 'q1' }, 'u');
+    const premiere = await db.lireTableModule(TABLE);
+    expect(await db.lireTableModule(TABLE)).toBe(premiere);
+    await db.table(TABLE).bulkPut([{ id: 'q2' }, { id: 'q3' }]);
+    expect((await db.lireTableModule(TABLE)).map((f) => f.id)).toEqual(['q1', 'q2', 'q3']);
+    await supprimer_fiches(TABLE, ['q1'], 'u');
+    expect((await db.lireTableModule(TABLE)).map((f) => f.id)).toEqual(['q2', 'q3']);
+    await db.table(TABLE).clear();
+    expect(await db.lireTableModule(TABLE)).toEqual([]);
+  });
+});

@@ -69,8 +69,19 @@ export async function supprimer_fiches(
   return ids.length;
 }
 
+// The ordered records of a table's copy in memory, per mode: reopening a module
+// does not sort 10,000 records again.
+const ordonnees = new WeakMap<readonly Fiche[], Map<boolean, readonly Fiche[]>>();
+
 /** A module's records of the current mode (training or not), newest change first. */
-export async function lire_fiches_module(table: string, formation: boolean): Promise<Fiche[]> {
-  const fiches = await db.tableModule(table).toArray();
-  return ordonnerParModification(fiches.filter((fiche) => (fiche.est_formation === true) === formation));
+export async function lire_fiches_module(table: string, formation: boolean): Promise<readonly Fiche[]> {
+  const fiches = await db.lireTableModule(table);
+  const parMode = ordonnees.get(fiches) ?? new Map<boolean, readonly Fiche[]>();
+  ordonnees.set(fiches, parMode);
+  let resultat = parMode.get(formation);
+  if (!resultat) {
+    resultat = ordonnerParModification(fiches.filter((fiche) => (fiche.est_formation === true) === formation));
+    parMode.set(formation, resultat);
+  }
+  return resultat;
 }

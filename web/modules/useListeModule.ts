@@ -8,7 +8,7 @@ import type { DefinitionModule, Fiche } from './types';
 import { sauvegarderVue, vueAOuvrir } from './vue-liste';
 
 export interface ListeModule {
-  fiches: Fiche[];
+  fiches: readonly Fiche[];
   chargement: boolean;
   affichees: readonly Fiche[];
   criteres: CriteresListe;
@@ -20,7 +20,7 @@ export interface ListeModule {
 }
 
 export function useListeModule(module: DefinitionModule, formation: boolean): ListeModule {
-  const [fiches, setFiches] = useState<Fiche[]>([]);
+  const [fiches, setFiches] = useState<readonly Fiche[]>([]);
   const [chargement, setChargement] = useState(true);
   const vueInitiale = useMemo(() => vueAOuvrir(module), [module]);
   const [criteres, setCriteres] = useState<CriteresListe>(vueInitiale);
