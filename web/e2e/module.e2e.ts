@@ -28,6 +28,7 @@ test('un bail : totaux calculés avant l’enregistrement, contrôles, montant s
   await page.getByTestId('champ-montant_verse').fill('300000');
   await expect(page.getByTestId('champ-montant_total')).toHaveValue(`450${NBSP}000 FCFA`);
   await expect(page.getByTestId('champ-reste_a_payer')).toHaveValue(`150${NBSP}000 FCFA`);
+  await capturer(page, 'formulaire-bureau');
 
   await retaper(page, 'champ-prix_unitaire', '-5');
   await page.getByTestId('bouton-enregistrer').click();

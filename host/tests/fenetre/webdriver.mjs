@@ -26,6 +26,8 @@ export class SessionPilotee {
       capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: binaire, args: [] } } },
     });
     session.#chemin = `/session/${reponse.sessionId}`;
+    // Elements are looked for until they appear, as a user waits for a screen.
+    await session.#requete('POST', `${session.#chemin}/timeouts`, { implicit: 10000 });
     return session;
   }
 
