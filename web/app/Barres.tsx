@@ -34,24 +34,47 @@ export function BarreBas() {
   );
 }
 
-export function BarreContextuelle() {
-  const { navigation } = useCoquille();
-  const ecran = ECRANS[navigation.etat.courant.ecran];
+interface ProprietesBarreContexte {
+  testid: string;
+  titre: string;
+  retour: { testid: string; action: () => void };
+  droite?: { testid: string; libelle: string; icone?: string; action: () => void } | undefined;
+}
+
+/** "Retour", a title, and an optional button on the right. */
+export function BarreContexte({ testid, titre, retour, droite }: ProprietesBarreContexte) {
   return (
-    <div className="korval-barre-contexte" data-testid="barre-contextuelle-ecran">
-      <button type="button" className="korval-btn" data-testid="btn-retour-contextuel" onClick={demanderRetour}>
+    <div className="korval-barre-contexte korval-sans-impression" data-testid={testid}>
+      <button type="button" className="korval-btn" data-testid={retour.testid} onClick={retour.action}>
         <Icone nom="chevron-gauche" />
         Retour
       </button>
-      <span className="korval-barre-contexte-titre">{ecran.titreDefaut}</span>
-      {ecran.boutonAccueil ? (
-        <button type="button" className="korval-btn" data-testid="btn-accueil-contextuel" onClick={() => navigation.allerA('accueil', true)}>
-          <Icone nom="accueil" />
-          Accueil
+      <span className="korval-barre-contexte-titre">{titre}</span>
+      {droite ? (
+        <button type="button" className="korval-btn" data-testid={droite.testid} onClick={droite.action}>
+          {droite.icone && <Icone nom={droite.icone} />}
+          {droite.libelle}
         </button>
       ) : (
         <span />
       )}
     </div>
+  );
+}
+
+export function BarreContextuelle() {
+  const { navigation } = useCoquille();
+  const ecran = ECRANS[navigation.etat.courant.ecran];
+  return (
+    <BarreContexte
+      testid="barre-contextuelle-ecran"
+      titre={ecran.titreDefaut}
+      retour={{ testid: 'btn-retour-contextuel', action: demanderRetour }}
+      droite={
+        ecran.boutonAccueil
+          ? { testid: 'btn-accueil-contextuel', libelle: 'Accueil', icone: 'accueil', action: () => navigation.allerA('accueil', true) }
+          : undefined
+      }
+    />
   );
 }

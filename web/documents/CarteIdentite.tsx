@@ -1,4 +1,5 @@
-import { libellePays, PAYS_DEVISES, changerPays, type Structure } from './identite';
+import { changerPays, type Structure } from './identite';
+import { OptionsPays } from './OptionsPays';
 
 interface Props {
   structure: Structure;
@@ -30,11 +31,7 @@ export function CarteIdentite({ structure, modifier, enregistrer }: Props) {
         <label className="korval-champ" htmlFor="st-pays">
           <span>Pays & devise</span>
           <select id="st-pays" value={structure.paysCode} onChange={(e) => modifier(changerPays(structure, e.target.value))}>
-            {PAYS_DEVISES.map((pays) => (
-              <option key={pays.code} value={pays.code}>
-                {libellePays(pays)}
-              </option>
-            ))}
+            <OptionsPays />
           </select>
         </label>
         <label className="korval-champ" htmlFor="st-ville">

@@ -1,5 +1,6 @@
 // The generic module screen: list, record form and record sheet of one module.
 import { useCallback, useEffect, useRef, useState } from 'react';
+import { BarreContexte } from '../app/Barres';
 import { Icone } from '../app/Icone';
 import type { ModeVue } from '../app/useNavigation';
 import { EVENEMENT_RETOUR_MODULE } from '../app/retour';
@@ -102,10 +103,11 @@ export function VueModule(p: ProprietesVueModule) {
   return (
     <>
       {mode !== 'liste' && (
-        <BarreVueModule
+        <BarreContexte
+          testid="barre-contextuelle-module"
           titre={`${mode === 'fiche' ? 'Fiche' : formulaire.edition ? 'Modifier' : 'Nouveau'} · ${module.objetCentral}`}
-          fermer={mode === 'fiche' ? 'Fermer' : 'Annuler'}
-          quitter={() => quitter()}
+          retour={{ testid: 'btn-retour-vue-module', action: () => quitter() }}
+          droite={{ testid: 'btn-fermer-vue-module', libelle: mode === 'fiche' ? 'Fermer' : 'Annuler', action: () => quitter() }}
         />
       )}
       {mode !== 'liste' && !p.telephone && (
@@ -165,21 +167,6 @@ export function VueModule(p: ProprietesVueModule) {
       )}
       {confirmation && <DialogueSuppression designation={confirmation.designation} annuler={() => setConfirmation(null)} confirmer={() => void supprimer(confirmation)} />}
     </>
-  );
-}
-
-function BarreVueModule({ titre, fermer, quitter }: { titre: string; fermer: string; quitter: () => void }) {
-  return (
-    <div className="korval-barre-contexte korval-sans-impression" data-testid="barre-contextuelle-module">
-      <button type="button" className="korval-btn" data-testid="btn-retour-vue-module" onClick={quitter}>
-        <Icone nom="chevron-gauche" />
-        Retour
-      </button>
-      <span className="korval-barre-contexte-titre">{titre}</span>
-      <button type="button" className="korval-btn" data-testid="btn-fermer-vue-module" onClick={quitter}>
-        {fermer}
-      </button>
-    </div>
   );
 }
 

@@ -1,7 +1,7 @@
 // The set-up assistant: the owner's account and the organisation identity, in
 // two steps, with a draft that survives a closed window (the PIN never stored).
 import { useEffect, useState } from 'react';
-import { libellePays, PAYS_DEVISES } from '../documents/identite';
+import { OptionsPays } from '../documents/OptionsPays';
 import { NOM_APPLICATION } from '../app/produit';
 import {
   BROUILLON_INITIAL,
@@ -81,11 +81,7 @@ export function AssistantInstallation({ onTerminer }: { onTerminer: (brouillon: 
           <label className="korval-champ">
             <span>Pays et devise (CFA / RDC hors ligne) *</span>
             <select data-testid="champ-pays" {...champ('paysCode')}>
-              {PAYS_DEVISES.map((pays) => (
-                <option key={pays.code} value={pays.code}>
-                  {libellePays(pays)}
-                </option>
-              ))}
+              <OptionsPays />
             </select>
           </label>
         </div>
