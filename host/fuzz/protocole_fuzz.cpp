@@ -42,7 +42,7 @@ void executer(EtatWifi& etat, std::uint8_t operation, std::string_view texte, st
               const std::string& gestionnaire, const std::string& operateur) {
   switch (operation % 7) {
     case 0:
-      if (auto instantane = analyser_json(texte)) appliquer_instantane(etat, *instantane);
+      if (auto instantane = analyser_json(texte)) appliquer_instantane(etat, std::move(*instantane));
       break;
     case 1: verifier(traiter_mutation(etat, objet_du_corps(texte), gestionnaire, maintenant)); break;
     case 2: verifier(traiter_mutation(etat, objet_du_corps(texte), operateur, maintenant)); break;

@@ -25,9 +25,9 @@ Resultat en_texte(const std::expected<std::string, std::string>& resultat) {
 std::expected<std::string, std::string> demarrer_serveur_wifi(const std::shared_ptr<WifiRuntime>& runtime,
                                                               std::uint16_t port,
                                                               std::string_view snapshot_json) {
-  if (const auto instantane = analyser_json(snapshot_json)) {
+  if (auto instantane = analyser_json(snapshot_json)) {
     std::lock_guard verrou(runtime->verrou);
-    appliquer_instantane(runtime->etat, *instantane);
+    appliquer_instantane(runtime->etat, std::move(*instantane));
     charger_etat(runtime->etat, runtime->maintenant());
   }
   const auto etat = demarrer(runtime, port);
@@ -41,10 +41,10 @@ std::string etat_serveur_wifi(WifiRuntime& runtime) {
 }
 
 std::expected<std::string, std::string> maj_snapshot_wifi(WifiRuntime& runtime, std::string_view snapshot_json) {
-  const auto instantane = analyser_json(snapshot_json);
+  auto instantane = analyser_json(snapshot_json);
   if (!instantane) return std::unexpected("Snapshot JSON invalide : " + instantane.error());
   std::lock_guard verrou(runtime.verrou);
-  appliquer_instantane(runtime.etat, *instantane);
+  appliquer_instantane(runtime.etat, std::move(*instantane));
   return texte_json({{"ok", true}, {"revision", runtime.etat.revision}});
 }
 

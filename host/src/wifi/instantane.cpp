@@ -1,5 +1,7 @@
 #include "wifi/instantane.hpp"
 
+#include <optional>
+
 #include "wifi/json_outils.hpp"
 #include "wifi/sessions.hpp"
 
@@ -24,10 +26,12 @@ void prendre_texte(std::string& cible, const nlohmann::json& instantane, std::st
   if (auto valeur = texte(instantane, cle)) cible = std::move(*valeur);
 }
 
-const nlohmann::json* membre_de_type(const nlohmann::json& instantane, std::string_view cle,
-                                     nlohmann::json::value_t type) {
-  const auto* valeur = membre(instantane, cle);
-  return valeur != nullptr && valeur->type() == type ? valeur : nullptr;
+// Moves the member out of the snapshot when it has the expected type.
+std::optional<nlohmann::json> prendre(nlohmann::json& instantane, std::string_view cle, nlohmann::json::value_t type) {
+  if (!instantane.is_object()) return std::nullopt;
+  const auto trouve = instantane.find(cle);
+  if (trouve == instantane.end() || trouve->type() != type) return std::nullopt;
+  return std::move(*trouve);
 }
 
 }  // namespace
@@ -47,28 +51,23 @@ void retirer_fiches(nlohmann::json& table, std::string_view id) {
   std::erase_if(elements, [id](const nlohmann::json& element) { return a_pour_id(element, id); });
 }
 
-void appliquer_instantane(EtatWifi& etat, const nlohmann::json& instantane) {
+void appliquer_instantane(EtatWifi& etat, nlohmann::json instantane) {
   using Type = nlohmann::json::value_t;
   prendre_texte(etat.app_nom, instantane, "app_nom");
   prendre_texte(etat.app_version, instantane, "app_version");
   prendre_texte(etat.identifiant_paquet, instantane, "identifiant_paquet");
-  if (const auto* structure = membre_de_type(instantane, "structure", Type::object))
-    etat.structure = *structure;
-  if (const auto* comptes = membre_de_type(instantane, "comptes", Type::array);
-      comptes && !etat.comptes_modifies) {
-    etat.comptes = *comptes;
+  if (auto structure = prendre(instantane, "structure", Type::object)) etat.structure = std::move(*structure);
+  if (auto comptes = prendre(instantane, "comptes", Type::array); comptes && !etat.comptes_modifies) {
+    etat.comptes = std::move(*comptes);
     revoquer_sessions_sans_compte_actif(etat);
   }
-  if (const auto* invitations = membre_de_type(instantane, "invitations", Type::array);
-      invitations && !etat.invitations_modifiees)
-    etat.invitations = *invitations;
-  if (const auto* tables = membre_de_type(instantane, "tables", Type::object)) {
-    nlohmann::json nouvelles = *tables;
-    for (const auto& mutation : etat.mutations) rejouer(nouvelles, mutation);
-    etat.tables = std::move(nouvelles);
+  if (auto invitations = prendre(instantane, "invitations", Type::array); invitations && !etat.invitations_modifiees)
+    etat.invitations = std::move(*invitations);
+  if (auto tables = prendre(instantane, "tables", Type::object)) {
+    for (const auto& mutation : etat.mutations) rejouer(*tables, mutation);
+    etat.tables = std::move(*tables);
   }
-  if (const auto* tombstones = membre_de_type(instantane, "tombstones", Type::array))
-    etat.tombstones = *tombstones;
+  if (auto tombstones = prendre(instantane, "tombstones", Type::array)) etat.tombstones = std::move(*tombstones);
   ++etat.revision;
 }
 

@@ -9,9 +9,9 @@
 
 namespace korval::wifi {
 
-// Members are taken only when present with the expected type; the revision always
-// goes up by one.
-void appliquer_instantane(EtatWifi& etat, const nlohmann::json& instantane);
+// Members are taken (moved out of the snapshot) only when present with the expected
+// type; the revision always goes up by one.
+void appliquer_instantane(EtatWifi& etat, nlohmann::json instantane);
 
 // Puts a record in a table: replaces the first element with its id, else appends it.
 void placer_fiche(nlohmann::json& table, const nlohmann::json& fiche);

@@ -19,12 +19,16 @@ Reponse traiter_info(const EtatWifi& etat) {
 Reponse traiter_instantane(EtatWifi& etat, std::string_view jeton, std::int64_t maintenant) {
   const auto session = authentifier(etat, jeton, maintenant);
   if (!session) return reponse_erreur(session.error().code, session.error().erreur);
-  return reponse_json(200, {{"ok", true},
-                            {"revision", etat.revision},
-                            {"structure", etat.structure},
-                            {"compte", copie_publique(session->compte)},
-                            {"tables", etat.tables},
-                            {"tombstones", etat.tombstones}});
+  // The tables are written straight from the state rather than copied into the
+  // answer first: with thousands of records the copy costs as much as the writing,
+  // and the lock is held all along. "tables" and "tombstones" sort last.
+  std::string corps = texte_json({{"ok", true},
+                                  {"revision", etat.revision},
+                                  {"structure", etat.structure},
+                                  {"compte", copie_publique(session->compte)}});
+  corps.pop_back();
+  corps += R"(,"tables":)" + texte_json(etat.tables) + R"(,"tombstones":)" + texte_json(etat.tombstones) + "}";
+  return {200, std::string(kTypeJson), std::move(corps)};
 }
 
 json etat_serveur(const EtatWifi& etat, bool actif, std::int64_t maintenant) {
