@@ -38,20 +38,33 @@ void verifier(const Reponse& reponse) {
   exiger(!json::parse(reponse.corps, nullptr, false).is_discarded());
 }
 
-void executer(EtatWifi& etat, std::uint8_t operation, std::string_view texte, std::int64_t maintenant,
-              const std::string& gestionnaire, const std::string& operateur) {
+void executer(EtatWifi& etat, std::uint8_t operation, std::string_view texte,
+              std::int64_t maintenant, const std::string& gestionnaire,
+              const std::string& operateur) {
   switch (operation % 7) {
     case 0:
-      if (auto instantane = analyser_json(texte)) appliquer_instantane(etat, std::move(*instantane));
+      if (auto instantane = analyser_json(texte))
+        appliquer_instantane(etat, std::move(*instantane));
       break;
-    case 1: verifier(traiter_mutation(etat, objet_du_corps(texte), gestionnaire, maintenant)); break;
-    case 2: verifier(traiter_mutation(etat, objet_du_corps(texte), operateur, maintenant)); break;
-    case 3: verifier(traiter_connexion(etat, objet_du_corps(texte), maintenant)); break;
-    case 4: verifier(traiter_rejoindre(etat, objet_du_corps(texte), maintenant)); break;
-    case 5: verifier(traiter_sel(etat, texte)); break;
+    case 1:
+      verifier(traiter_mutation(etat, objet_du_corps(texte), gestionnaire, maintenant));
+      break;
+    case 2:
+      verifier(traiter_mutation(etat, objet_du_corps(texte), operateur, maintenant));
+      break;
+    case 3:
+      verifier(traiter_connexion(etat, objet_du_corps(texte), maintenant));
+      break;
+    case 4:
+      verifier(traiter_rejoindre(etat, objet_du_corps(texte), maintenant));
+      break;
+    case 5:
+      verifier(traiter_sel(etat, texte));
+      break;
     default:
       verifier(traiter_instantane(etat, gestionnaire, maintenant));
-      exiger(!json::parse(texte_json(tirer_mutations(etat, maintenant)), nullptr, false).is_discarded());
+      exiger(!json::parse(texte_json(tirer_mutations(etat, maintenant)), nullptr, false)
+                  .is_discarded());
       exiger(etat.mutations.empty());
   }
 }
@@ -62,10 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   EtatWifi etat;
   appliquer_instantane(etat, json::parse(kInstantaneDeDepart));
   const auto jeton = [&etat](const char* identifiant, const char* pin) {
-    return json::parse(traiter_connexion(etat, {{"identifiant", identifiant}, {"pin_hash_hex", pin},
-                                                {"mot_de_passe_hash_hex", "cc"}, {"nouveau_sel_hex", "5f"},
-                                                {"nouveau_pin_hash_hex", "bb"}, {"nouveau_mdp_hash_hex", "cc"}},
-                                         kDebut).corps)
+    return json::parse(traiter_connexion(etat,
+                                         {{"identifiant", identifiant},
+                                          {"pin_hash_hex", pin},
+                                          {"mot_de_passe_hash_hex", "cc"},
+                                          {"nouveau_sel_hex", "5f"},
+                                          {"nouveau_pin_hash_hex", "bb"},
+                                          {"nouveau_mdp_hash_hex", "cc"}},
+                                         kDebut)
+                           .corps)
         .value("token", "");
   };
   const std::string gestionnaire = jeton("gael", "aa");
@@ -77,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const std::string_view operation = reste.substr(0, fin);
     reste = fin == std::string_view::npos ? std::string_view() : reste.substr(fin + 1);
     if (!operation.empty())
-      executer(etat, static_cast<std::uint8_t>(operation[0]), operation.substr(1), kDebut + pas * 1000, gestionnaire,
-               operateur);
+      executer(etat, static_cast<std::uint8_t>(operation[0]), operation.substr(1),
+               kDebut + pas * 1000, gestionnaire, operateur);
   }
   return 0;
 }

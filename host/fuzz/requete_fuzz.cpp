@@ -15,7 +15,9 @@ void exiger(bool condition) {
   if (!condition) std::abort();
 }
 
-bool sans_blanc(std::string_view mot) { return !mot.empty() && mot.find_first_of(" \t\r\n\f\v") == std::string_view::npos; }
+bool sans_blanc(std::string_view mot) {
+  return !mot.empty() && mot.find_first_of(" \t\r\n\f\v") == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   const std::size_t morceau = donnees[0] == 0 ? kTailleMorceau : donnees[0];
   const std::string_view octets(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
   std::vector<std::string> morceaux;
-  for (std::size_t i = 0; i < octets.size(); i += morceau) morceaux.emplace_back(octets.substr(i, morceau));
+  for (std::size_t i = 0; i < octets.size(); i += morceau)
+    morceaux.emplace_back(octets.substr(i, morceau));
 
   tests::FluxMemoire flux(std::move(morceaux));
   if (const auto requete = lire_requete(flux)) {

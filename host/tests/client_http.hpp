@@ -3,12 +3,13 @@
 #pragma once
 
 #include <arpa/inet.h>
-#include <chrono>
 #include <netinet/in.h>
-#include <string>
-#include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
 
 namespace korval::wifi::tests {
 
@@ -57,16 +58,21 @@ inline ReponseHttp echanger(std::uint16_t port, std::string_view octets) {
   std::string brut;
   char morceau[65536];
   ssize_t n;
-  while ((n = ::recv(fd, morceau, sizeof morceau, 0)) > 0) brut.append(morceau, static_cast<std::size_t>(n));
+  while ((n = ::recv(fd, morceau, sizeof morceau, 0)) > 0)
+    brut.append(morceau, static_cast<std::size_t>(n));
   ::close(fd);
   return analyser_reponse(brut);
 }
 
-inline ReponseHttp requete_http(std::uint16_t port, std::string_view methode, std::string_view chemin,
-                                const std::string& corps = "", const std::string& jeton = "") {
-  std::string octets = std::string(methode) + " " + std::string(chemin) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+inline ReponseHttp requete_http(std::uint16_t port, std::string_view methode,
+                                std::string_view chemin, const std::string& corps = "",
+                                const std::string& jeton = "") {
+  std::string octets =
+      std::string(methode) + " " + std::string(chemin) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
   if (!jeton.empty()) octets += "Authorization: Bearer " + jeton + "\r\n";
-  if (!corps.empty()) octets += "Content-Type: application/json\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n";
+  if (!corps.empty())
+    octets += "Content-Type: application/json\r\nContent-Length: " + std::to_string(corps.size()) +
+              "\r\n";
   octets += "\r\n" + corps;
   return echanger(port, octets);
 }

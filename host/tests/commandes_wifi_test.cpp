@@ -38,9 +38,12 @@ TEST_F(CommandesWifiTest, DemarrerAvecUnInstantaneInvalideDemarreQuandMeme) {
   for (int port : {-1, 65536}) {
     const auto refus = appeler("demarrer_serveur_wifi", {{"port", port}, {"snapshotJson", "{}"}});
     ASSERT_FALSE(refus.has_value());
-    EXPECT_EQ(refus.error(), "Argument invalide pour demarrer_serveur_wifi : port doit être un entier de 0 à 65535");
+    EXPECT_EQ(
+        refus.error(),
+        "Argument invalide pour demarrer_serveur_wifi : port doit être un entier de 0 à 65535");
   }
-  const json etat = document("demarrer_serveur_wifi", {{"port", 0}, {"snapshotJson", "{pas du json"}});
+  const json etat =
+      document("demarrer_serveur_wifi", {{"port", 0}, {"snapshotJson", "{pas du json"}});
   EXPECT_TRUE(etat["actif"].get<bool>());
   EXPECT_EQ(etat["ip"], "127.0.0.1");
   EXPECT_EQ(etat["url_base"], "http://127.0.0.1:" + std::to_string(etat["port"].get<int>()));
@@ -54,8 +57,11 @@ TEST_F(CommandesWifiTest, DemarrerAvecUnInstantaneInvalideDemarreQuandMeme) {
 TEST_F(CommandesWifiTest, InstantaneInvalideRefuseSansRienChanger) {
   const auto refus = appeler("maj_snapshot_wifi", {{"snapshotJson", "{\"app_nom\":"}});
   ASSERT_FALSE(refus.has_value());
-  EXPECT_TRUE(refus.error().starts_with("Snapshot JSON invalide : [json.exception.parse_error.101]")) << refus.error();
-  const auto profond = appeler("maj_snapshot_wifi", {{"snapshotJson", std::string(300, '[') + std::string(300, ']')}});
+  EXPECT_TRUE(
+      refus.error().starts_with("Snapshot JSON invalide : [json.exception.parse_error.101]"))
+      << refus.error();
+  const auto profond = appeler("maj_snapshot_wifi",
+                               {{"snapshotJson", std::string(300, '[') + std::string(300, ']')}});
   ASSERT_FALSE(profond.has_value());
   EXPECT_EQ(profond.error(), "Snapshot JSON invalide : imbrication de plus de 256 niveaux");
   EXPECT_EQ(runtime_->etat.revision, 1u);
@@ -76,7 +82,8 @@ TEST_F(CommandesWifiTest, TirerEtRevoquer) {
 
   EXPECT_EQ(appeler("revoquer_session_wifi", {{"token", jeton}}), json(nullptr));
   EXPECT_TRUE(document("tirer_mutations_wifi")["sessions"].empty());
-  const auto fichier = racine_.chemin() / "local" / "KORVAL" / "com.korval.domaris" / "wifi_state.json";
+  const auto fichier =
+      racine_.chemin() / "local" / "KORVAL" / "com.korval.domaris" / "wifi_state.json";
   EXPECT_TRUE(json::parse(tests::lire_fichier(fichier))["sessions"][0]["revoquee"].get<bool>());
 }
 

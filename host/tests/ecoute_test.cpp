@@ -7,7 +7,8 @@ namespace {
 
 std::vector<std::uint16_t> plage(std::uint16_t premier, std::uint16_t apres_dernier) {
   std::vector<std::uint16_t> ports;
-  for (std::uint32_t p = premier; p < apres_dernier; ++p) ports.push_back(static_cast<std::uint16_t>(p));
+  for (std::uint32_t p = premier; p < apres_dernier; ++p)
+    ports.push_back(static_cast<std::uint16_t>(p));
   return ports;
 }
 
@@ -27,7 +28,8 @@ TEST(AdresseLan, SeulesLesAdressesJoignablesParLeReseau) {
       {"::1", false},         {"fe80::1", false},   {"1.2.3", false},       {"1.2.3.4.5", false},
       {"256.1.1.1", false},   {"", false},          {"1..2.3", false},
   };
-  for (const auto& [adresse, admise] : cas) EXPECT_EQ(adresse_lan_admise(adresse), admise) << adresse;
+  for (const auto& [adresse, admise] : cas)
+    EXPECT_EQ(adresse_lan_admise(adresse), admise) << adresse;
 }
 
 TEST(AdresseLan, BoucleLocaleSeuleDonne127001) {

@@ -1,7 +1,8 @@
 #include "wifi/fichiers_interface.hpp"
 
-#include <fstream>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "environnement_test.hpp"
 
@@ -26,8 +27,9 @@ protected:
 };
 
 TEST_F(FichiersInterfaceTest, PageDeDepartMarqueePourLesAdressesDeLInterface) {
-  for (const char* chemin : {"/", "/rejoindre-equipe", "/rejoindre-equipe/", "/rejoindre-equipe/a.b",
-                             "/equipe/membres", "/api/wifi/mutate", "//", "/v1.2/page"}) {
+  for (const char* chemin :
+       {"/", "/rejoindre-equipe", "/rejoindre-equipe/", "/rejoindre-equipe/a.b", "/equipe/membres",
+        "/api/wifi/mutate", "//", "/v1.2/page"}) {
     SCOPED_TRACE(chemin);
     const auto reponse = servir_interface(chemin, secours());
     EXPECT_EQ(reponse.code, 200);

@@ -1,6 +1,7 @@
 #include "wifi/jeton.hpp"
 
 #include <gtest/gtest.h>
+
 #include <mutex>
 #include <regex>
 #include <set>

@@ -19,8 +19,10 @@ protected:
   Reponse muter(const std::string& jeton, const json& mutation, std::int64_t t = kDebut) {
     return traiter_mutation(etat_, mutation, jeton, t);
   }
-  static json upsert(std::string op, json record, std::optional<json> base = std::nullopt, bool force = false) {
-    json m = {{"op_uuid", op}, {"type", "upsert"}, {"table", "loyers_quittances"}, {"record", record}};
+  static json upsert(std::string op, json record, std::optional<json> base = std::nullopt,
+                     bool force = false) {
+    json m = {
+        {"op_uuid", op}, {"type", "upsert"}, {"table", "loyers_quittances"}, {"record", record}};
     if (base) m["base_version"] = *base;
     if (force) m["force"] = true;
     return m;
@@ -60,8 +62,8 @@ TEST_F(MutationsTest, VersionSelonLaBaseEtLaFicheTenue) {
     SCOPED_TRACE(c.nom);
     auto etat = tests::etat_de_test();
     const auto jeton = tests::connecter(etat, "alice", "aa01", "bb01");
-    const auto reponse =
-        traiter_mutation(etat, upsert("op", {{"id", c.id}, {"montant_total", 1}}, c.base, c.force), jeton, kDebut);
+    const auto reponse = traiter_mutation(
+        etat, upsert("op", {{"id", c.id}, {"montant_total", 1}}, c.base, c.force), jeton, kDebut);
     EXPECT_EQ(reponse.code, c.code) << reponse.corps;
     const json recu = corps(reponse);
     const json& fiche = c.code == 200 ? recu["record"] : recu["current"];
@@ -73,9 +75,12 @@ TEST_F(MutationsTest, ConflitEntreDeuxAppareilsPuisForce) {
   ASSERT_EQ(muter(alice_, upsert("op-a", {{"id", "q1"}, {"montant_total", 1}}, 3)).code, 200);
   const auto conflit = muter(gael_, upsert("op-g", {{"id", "q1"}, {"montant_total", 2}}, 3));
   EXPECT_EQ(conflit.code, 409);
-  EXPECT_EQ(corps(conflit), json({{"ok", false}, {"conflit", true},
-                                  {"erreur", "Conflit de version : cette fiche a été modifiée ailleurs."},
-                                  {"current", quittance()}, {"revision", etat_.revision}}));
+  EXPECT_EQ(corps(conflit),
+            json({{"ok", false},
+                  {"conflit", true},
+                  {"erreur", "Conflit de version : cette fiche a été modifiée ailleurs."},
+                  {"current", quittance()},
+                  {"revision", etat_.revision}}));
   EXPECT_EQ(quittance()["version_enregistrement"], 4);
   const auto force = muter(gael_, upsert("op-g", {{"id", "q1"}, {"montant_total", 2}}, 3, true));
   ASSERT_EQ(force.code, 200);
@@ -86,8 +91,12 @@ TEST_F(MutationsTest, ConflitEntreDeuxAppareilsPuisForce) {
 
 TEST_F(MutationsTest, FicheEnregistreeEtMiseEnFile) {
   const auto revision = etat_.revision;
-  const auto reponse = muter(alice_, upsert("op-1", {{"id", "q1"}, {"montant_total", 7}, {"est_formation", true},
-                                                     {"cree_le", "faux"}, {"version_enregistrement", 99}}),
+  const auto reponse = muter(alice_,
+                             upsert("op-1", {{"id", "q1"},
+                                             {"montant_total", 7},
+                                             {"est_formation", true},
+                                             {"cree_le", "faux"},
+                                             {"version_enregistrement", 99}}),
                              kDebut + 5);
   ASSERT_EQ(reponse.code, 200);
   const json attendue = {{"id", "q1"},
@@ -99,8 +108,11 @@ TEST_F(MutationsTest, FicheEnregistreeEtMiseEnFile) {
                          {"version_enregistrement", 4}};
   EXPECT_EQ(corps(reponse), json({{"ok", true}, {"record", attendue}, {"revision", revision + 1}}));
   EXPECT_EQ(quittance(), attendue);
-  EXPECT_EQ(etat_.mutations, json::array({{{"op_uuid", "op-1"}, {"type", "upsert"}, {"table", "loyers_quittances"},
-                                           {"record", attendue}, {"utilisateur", "alice"}}}));
+  EXPECT_EQ(etat_.mutations, json::array({{{"op_uuid", "op-1"},
+                                           {"type", "upsert"},
+                                           {"table", "loyers_quittances"},
+                                           {"record", attendue},
+                                           {"utilisateur", "alice"}}}));
 
   ASSERT_EQ(muter(alice_, upsert("op-2", {{"id", "q2"}}), kDebut + 6).code, 200);
   EXPECT_EQ(quittance(1)["cree_le"], "2027-01-15T08:00:00.006Z");
@@ -116,13 +128,16 @@ TEST_F(MutationsTest, MemeMutationDeuxFoisAppliqueeUneFois) {
   EXPECT_EQ(etat_.mutations.size(), 1u);
   EXPECT_EQ(quittance()["version_enregistrement"], 4);
   // Already applied comes before the type is looked at.
-  EXPECT_EQ(muter(alice_, {{"op_uuid", "op-1"}, {"table", "loyers_quittances"}, {"type", "?"}}).code, 200);
+  EXPECT_EQ(
+      muter(alice_, {{"op_uuid", "op-1"}, {"table", "loyers_quittances"}, {"type", "?"}}).code,
+      200);
 }
 
 TEST_F(MutationsTest, DroitsDuRoleDeLaSession) {
   ASSERT_EQ(muter(gael_, upsert("op-deja", {{"id", "q1"}})).code, 200);
   const std::string lecteur = "Rôle Lecteur : accès strictement en lecture seule.";
-  const std::string operateur = "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire.";
+  const std::string operateur =
+      "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire.";
   const std::vector<std::tuple<std::string, std::string, json, int, std::string>> cas = {
       {"lecteur", bruno_, upsert("op-b", {{"id", "q1"}}), 403, lecteur},
       {"lecteur, déjà appliquée", bruno_, upsert("op-deja", {{"id", "q1"}}), 403, lecteur},
@@ -151,18 +166,34 @@ TEST_F(MutationsTest, MutationsIncompletesOuInapplicables) {
       {{{"type", "upsert"}, {"op_uuid", "o"}}, incomplete},
       {{{"type", "upsert"}, {"table", "loyers_quittances"}, {"op_uuid", ""}}, incomplete},
       {{{"type", "upsert"}, {"table", 3}, {"op_uuid", "o"}}, incomplete},
-      {{{"type", "upsert"}, {"table", "comptes"}, {"op_uuid", "o"}, {"record", {{"id", "c-alice"}}}},
+      {{{"type", "upsert"},
+        {"table", "comptes"},
+        {"op_uuid", "o"},
+        {"record", {{"id", "c-alice"}}}},
        "Table « comptes » non modifiable par un collaborateur."},
-      {{{"type", "patch"}, {"table", "loyers_quittances"}, {"op_uuid", "o"}}, "Type de mutation inconnu."},
+      {{{"type", "patch"}, {"table", "loyers_quittances"}, {"op_uuid", "o"}},
+       "Type de mutation inconnu."},
       {{{"table", "loyers_quittances"}, {"op_uuid", "o"}}, "Type de mutation inconnu."},
-      {{{"type", "upsert"}, {"table", "loyers_quittances"}, {"op_uuid", "o"}}, "Enregistrement manquant."},
-      {{{"type", "upsert"}, {"table", "loyers_quittances"}, {"op_uuid", "o"}, {"record", "q1"}}, "Enregistrement manquant."},
-      {{{"type", "upsert"}, {"table", "loyers_quittances"}, {"op_uuid", "o"}, {"record", {{"id", ""}}}},
+      {{{"type", "upsert"}, {"table", "loyers_quittances"}, {"op_uuid", "o"}},
+       "Enregistrement manquant."},
+      {{{"type", "upsert"}, {"table", "loyers_quittances"}, {"op_uuid", "o"}, {"record", "q1"}},
+       "Enregistrement manquant."},
+      {{{"type", "upsert"},
+        {"table", "loyers_quittances"},
+        {"op_uuid", "o"},
+        {"record", {{"id", ""}}}},
        "Identifiant d'enregistrement manquant."},
-      {{{"type", "upsert"}, {"table", "loyers_quittances"}, {"op_uuid", "o"}, {"record", {{"id", 1}}}},
+      {{{"type", "upsert"},
+        {"table", "loyers_quittances"},
+        {"op_uuid", "o"},
+        {"record", {{"id", 1}}}},
        "Identifiant d'enregistrement manquant."},
-      {{{"type", "delete"}, {"table", "loyers_quittances"}, {"op_uuid", "o"}}, "Identifiant à supprimer manquant."},
-      {{{"type", "upsert"}, {"table", "travaux_reparations"}, {"op_uuid", "o"}, {"record", {{"id", "t1"}}}},
+      {{{"type", "delete"}, {"table", "loyers_quittances"}, {"op_uuid", "o"}},
+       "Identifiant à supprimer manquant."},
+      {{{"type", "upsert"},
+        {"table", "travaux_reparations"},
+        {"op_uuid", "o"},
+        {"record", {{"id", "t1"}}}},
        "Table « travaux_reparations » illisible sur l'appareil maître."},
   };
   const json avant = etat_.tables;
@@ -181,10 +212,15 @@ TEST_F(MutationsTest, SuppressionLaisseUnTombstoneQuUneEcritureRetire) {
   ASSERT_EQ(muter(gael_, suppression("op-1", "q1"), kDebut + 1).code, 200);
   ASSERT_EQ(muter(gael_, suppression("op-2", "q1"), kDebut + 2).code, 200);
   EXPECT_TRUE(etat_.tables["loyers_quittances"].empty());
-  EXPECT_EQ(etat_.tombstones, json::array({{{"table", "loyers_quittances"}, {"id", "q1"},
-                                            {"deleted_at", "2027-01-15T08:00:00.002Z"}, {"deleted_by", "Gael"}}}));
-  EXPECT_EQ(etat_.mutations[1], json({{"op_uuid", "op-2"}, {"type", "delete"}, {"table", "loyers_quittances"},
-                                      {"id", "q1"}, {"utilisateur", "Gael"}}));
+  EXPECT_EQ(etat_.tombstones, json::array({{{"table", "loyers_quittances"},
+                                            {"id", "q1"},
+                                            {"deleted_at", "2027-01-15T08:00:00.002Z"},
+                                            {"deleted_by", "Gael"}}}));
+  EXPECT_EQ(etat_.mutations[1], json({{"op_uuid", "op-2"},
+                                      {"type", "delete"},
+                                      {"table", "loyers_quittances"},
+                                      {"id", "q1"},
+                                      {"utilisateur", "Gael"}}));
 
   ASSERT_EQ(muter(gael_, suppression("op-3", "t1", "travaux_reparations")).code, 200);
   EXPECT_FALSE(etat_.tables.contains("travaux_reparations"));
@@ -195,7 +231,8 @@ TEST_F(MutationsTest, SuppressionLaisseUnTombstoneQuUneEcritureRetire) {
 }
 
 TEST_F(MutationsTest, MilleIdentifiantsAppliquesGardes) {
-  for (int i = 0; i < 1000; ++i) ASSERT_EQ(muter(gael_, upsert("op-" + std::to_string(i), {{"id", "q1"}})).code, 200);
+  for (int i = 0; i < 1000; ++i)
+    ASSERT_EQ(muter(gael_, upsert("op-" + std::to_string(i), {{"id", "q1"}})).code, 200);
   ASSERT_EQ(muter(gael_, suppression("op-suppr", "q1")).code, 200);
   EXPECT_EQ(etat_.applied_op_uuids.size(), 1001u);  // a delete does not cut the list
   ASSERT_EQ(muter(gael_, upsert("op-1000", {{"id", "q2"}})).code, 200);
@@ -237,8 +274,11 @@ TEST_F(MutationsTest, TirerDeuxFois) {
   EXPECT_TRUE(premier["comptes_maj"].is_null());
   EXPECT_EQ(premier["sessions"].size(), 4u);
   const json second = tirer_mutations(etat_, kDebut);
-  EXPECT_EQ(second, json({{"mutations", json::array()}, {"comptes_maj", nullptr}, {"invitations_maj", nullptr},
-                          {"sessions", premier["sessions"]}, {"revision", etat_.revision}}));
+  EXPECT_EQ(second, json({{"mutations", json::array()},
+                          {"comptes_maj", nullptr},
+                          {"invitations_maj", nullptr},
+                          {"sessions", premier["sessions"]},
+                          {"revision", etat_.revision}}));
 }
 
 }  // namespace

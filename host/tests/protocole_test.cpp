@@ -14,11 +14,14 @@ using tests::kDebut;
 
 TEST(Info, DecritLHoteAvantEtApresUnInstantane) {
   EtatWifi etat;
-  EXPECT_EQ(traiter_info(etat).corps,
-            R"({"app_nom":"KORVAL","app_version":"1.2.0","mode_principal":true,"revision":1,"structure_nom":"Mon Entreprise"})");
+  EXPECT_EQ(
+      traiter_info(etat).corps,
+      R"({"app_nom":"KORVAL","app_version":"1.2.0","mode_principal":true,"revision":1,"structure_nom":"Mon Entreprise"})");
   appliquer_instantane(etat, tests::instantane_de_test());
-  EXPECT_EQ(corps(traiter_info(etat)), json({{"mode_principal", true}, {"app_nom", "KORVAL Domaris Pro"},
-                                             {"app_version", "1.0.1"}, {"structure_nom", "SCI Mabiala"},
+  EXPECT_EQ(corps(traiter_info(etat)), json({{"mode_principal", true},
+                                             {"app_nom", "KORVAL Domaris Pro"},
+                                             {"app_version", "1.0.1"},
+                                             {"structure_nom", "SCI Mabiala"},
                                              {"revision", 2}}));
   appliquer_instantane(etat, {{"structure", {{"nomOrganisme", 12}}}});
   EXPECT_EQ(corps(traiter_info(etat))["structure_nom"], "Mon Entreprise");
@@ -28,9 +31,14 @@ TEST(AppliquerInstantane, MembresAbsentsOuMalTypesLaissentLaValeur) {
   auto etat = tests::etat_de_test();
   const EtatWifi avant = etat;
   for (const json& instantane : {json::array(), json("texte"), json::object(),
-                                 json({{"app_nom", 5}, {"app_version", nullptr}, {"identifiant_paquet", true},
-                                       {"structure", json::array()}, {"comptes", json::object()},
-                                       {"invitations", "x"}, {"tables", json::array()}, {"tombstones", 1}})}) {
+                                 json({{"app_nom", 5},
+                                       {"app_version", nullptr},
+                                       {"identifiant_paquet", true},
+                                       {"structure", json::array()},
+                                       {"comptes", json::object()},
+                                       {"invitations", "x"},
+                                       {"tables", json::array()},
+                                       {"tombstones", 1}})}) {
     SCOPED_TRACE(instantane.dump());
     const auto revision = etat.revision;
     appliquer_instantane(etat, instantane);
@@ -67,8 +75,12 @@ TEST(Instantane, DonneesVisiblesParLaSession) {
   json compte = tests::instantane_de_test()["comptes"][1];
   compte.erase("sel_hex");
   compte.erase("pin_hash_hex");
-  EXPECT_EQ(corps(reponse), json({{"ok", true}, {"revision", etat.revision}, {"structure", etat.structure},
-                                  {"compte", compte}, {"tables", etat.tables}, {"tombstones", json::array()}}));
+  EXPECT_EQ(corps(reponse), json({{"ok", true},
+                                  {"revision", etat.revision},
+                                  {"structure", etat.structure},
+                                  {"compte", compte},
+                                  {"tables", etat.tables},
+                                  {"tombstones", json::array()}}));
   EXPECT_EQ(etat.sessions[0]["derniere_activite_ms"], kDebut + 10);
   const auto refus = traiter_instantane(etat, "", kDebut);
   EXPECT_EQ(refus.code, 401);
@@ -84,8 +96,12 @@ TEST(EtatServeur, AdresseDeBaseSeulementEnMarche) {
   EXPECT_EQ(arrete["url_base"], "");
   EXPECT_EQ(arrete["sessions"].size(), 1u);
   EXPECT_EQ(etat_serveur(etat, true, kDebut + 300'001),
-            json({{"actif", true}, {"ip", "192.168.1.20"}, {"port", 47821}, {"url_base", "http://192.168.1.20:47821"},
-                  {"sessions", json::array()}, {"revision", etat.revision}}));
+            json({{"actif", true},
+                  {"ip", "192.168.1.20"},
+                  {"port", 47821},
+                  {"url_base", "http://192.168.1.20:47821"},
+                  {"sessions", json::array()},
+                  {"revision", etat.revision}}));
 }
 
 }  // namespace

@@ -7,10 +7,17 @@ namespace {
 
 TEST(Reponse, PhraseDeRaisonSelonLeCode) {
   const std::vector<std::pair<int, std::string>> cas = {
-      {200, "OK"},          {204, "No Content"},          {400, "Bad Request"},
-      {401, "Unauthorized"}, {403, "Forbidden"},           {404, "Not Found"},
-      {405, "Method Not Allowed"}, {409, "Conflict"},      {500, "Internal Server Error"},
-      {302, "Internal Server Error"}, {429, "Internal Server Error"},
+      {200, "OK"},
+      {204, "No Content"},
+      {400, "Bad Request"},
+      {401, "Unauthorized"},
+      {403, "Forbidden"},
+      {404, "Not Found"},
+      {405, "Method Not Allowed"},
+      {409, "Conflict"},
+      {500, "Internal Server Error"},
+      {302, "Internal Server Error"},
+      {429, "Internal Server Error"},
   };
   for (const auto& [code, phrase] : cas) EXPECT_EQ(phrase_raison(code), phrase) << code;
 }
@@ -25,7 +32,8 @@ TEST(Reponse, TeteExacte) {
 }
 
 TEST(Reponse, JsonCompactMembresTries) {
-  const auto reponse = reponse_json(200, {{"revision", 3}, {"ok", true}, {"a", {{"z", 1}, {"b", "é"}}}});
+  const auto reponse =
+      reponse_json(200, {{"revision", 3}, {"ok", true}, {"a", {{"z", 1}, {"b", "é"}}}});
   EXPECT_EQ(reponse.type, "application/json; charset=utf-8");
   EXPECT_EQ(reponse.corps, R"({"a":{"b":"é","z":1},"ok":true,"revision":3})");
   EXPECT_EQ(reponse_erreur(403, "Refus").corps, R"({"erreur":"Refus","ok":false})");

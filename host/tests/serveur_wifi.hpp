@@ -3,12 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include <memory>
 
+#include "client_http.hpp"
 #include "environnement_test.hpp"
 #include "etat_wifi_test.hpp"
 #include "wifi/commandes_wifi.hpp"
-#include "client_http.hpp"
 #include "wifi/serveur.hpp"
 
 namespace korval::wifi::tests {
@@ -33,15 +34,18 @@ protected:
     port_ = json::parse(*etat)["port"].get<std::uint16_t>();
   }
 
-  std::string connecter(const std::string& identifiant, const std::string& pin, const std::string& mdp = "") {
-    const json corps = {{"identifiant", identifiant}, {"pin_hash_hex", pin}, {"mot_de_passe_hash_hex", mdp}};
+  std::string connecter(const std::string& identifiant, const std::string& pin,
+                        const std::string& mdp = "") {
+    const json corps = {
+        {"identifiant", identifiant}, {"pin_hash_hex", pin}, {"mot_de_passe_hash_hex", mdp}};
     const auto reponse = requete_http(port_, "POST", "/api/wifi/login", corps.dump());
     EXPECT_EQ(reponse.code, 200) << reponse.corps;
     return json::parse(reponse.corps).value("token", "");
   }
 
   DossierTemporaire racine_;
-  std::shared_ptr<WifiRuntime> runtime_ = std::make_shared<WifiRuntime>(options_boucle_locale(racine_.chemin()));
+  std::shared_ptr<WifiRuntime> runtime_ =
+      std::make_shared<WifiRuntime>(options_boucle_locale(racine_.chemin()));
   std::uint16_t port_ = 0;
 };
 

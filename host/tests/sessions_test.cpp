@@ -35,7 +35,8 @@ TEST_F(SessionsTest, CinqMinutesDInactiviteExactementPuisUneMilliseconde) {
 
 TEST_F(SessionsTest, VingtQuatreHeuresEtUneMillisecondeMemeActive) {
   session()["derniere_activite_ms"] = kDebut + 86'400'001 - 1000;
-  EXPECT_EQ(verifier(jeton_, kDebut + 86'400'001), "Session expirée (durée maximale de 24 heures atteinte).");
+  EXPECT_EQ(verifier(jeton_, kDebut + 86'400'001),
+            "Session expirée (durée maximale de 24 heures atteinte).");
   EXPECT_TRUE(session()["revoquee"].get<bool>());
 }
 
@@ -70,8 +71,8 @@ TEST_F(SessionsTest, DeuxSessionsDUnCompteSontIndependantes) {
 TEST_F(SessionsTest, InstantaneSansLeCompteOuAvecLeCompteSuspenduRevoque) {
   const auto gael = tests::connecter(etat_, "gael", "aa03", "bb03");
   auto instantane = tests::instantane_de_test();
-  instantane["comptes"].erase(0);              // alice removed
-  instantane["comptes"][1]["actif"] = false;   // gael suspended
+  instantane["comptes"].erase(0);             // alice removed
+  instantane["comptes"][1]["actif"] = false;  // gael suspended
   appliquer_instantane(etat_, instantane);
   EXPECT_EQ(verifier(jeton_, kDebut + 1), "Session révoquée par le Propriétaire.");
   EXPECT_EQ(verifier(gael, kDebut + 1), "Session révoquée par le Propriétaire.");
@@ -88,7 +89,9 @@ TEST(SessionActive, SelonRevocationExpirationEtInactivite) {
       {"récente", {{"expire_le_ms", t + 1}, {"derniere_activite_ms", t - 300'000}}, true},
       {"inactive", {{"expire_le_ms", t + 1}, {"derniere_activite_ms", t - 300'001}}, false},
       {"expirée", {{"expire_le_ms", t}, {"derniere_activite_ms", t}}, false},
-      {"révoquée", {{"expire_le_ms", t + 1}, {"derniere_activite_ms", t}, {"revoquee", true}}, false},
+      {"révoquée",
+       {{"expire_le_ms", t + 1}, {"derniere_activite_ms", t}, {"revoquee", true}},
+       false},
       {"activité future", {{"expire_le_ms", t + 1}, {"derniere_activite_ms", t + 5000}}, true},
       {"sans activité", {{"expire_le_ms", t + 1}}, false},
       {"expiration non entière", {{"expire_le_ms", "demain"}, {"derniere_activite_ms", t}}, false},

@@ -13,12 +13,14 @@ TEST(ReparerUtf8, RemplaceChaquePartieInvalideMaximale) {
       {"Brazzaville été", "Brazzaville été"},
       {"\xF0\x9F\x8F\xA0", "\xF0\x9F\x8F\xA0"},
       {"caf\xE9", "caf" + f},
-      {"\xE2\x82", f},                    // truncated sequence: one replacement
-      {"\xE2\x82" "a", f + "a"},
-      {"\xC0\xAF", f + f},                // overlong form
-      {"\xED\xA0\x80", f + f + f},        // surrogate
+      {"\xE2\x82", f},  // truncated sequence: one replacement
+      {"\xE2\x82"
+       "a",
+       f + "a"},
+      {"\xC0\xAF", f + f},                  // overlong form
+      {"\xED\xA0\x80", f + f + f},          // surrogate
       {"\xF4\x90\x80\x80", f + f + f + f},  // beyond U+10FFFF
-      {"\x80\xBF", f + f},                // lone continuation bytes
+      {"\x80\xBF", f + f},                  // lone continuation bytes
   };
   for (const auto& [entree, attendu] : cas) EXPECT_EQ(reparer_utf8(entree), attendu) << entree;
 }
@@ -26,7 +28,10 @@ TEST(ReparerUtf8, RemplaceChaquePartieInvalideMaximale) {
 TEST(Rogner, EspacesUnicodeDesDeuxCotes) {
   EXPECT_EQ(rogner("  Alice "), "Alice");
   EXPECT_EQ(rogner("\t\r\n alice\xC2\xA0"), "alice");  // no-break space
-  EXPECT_EQ(rogner("\xE3\x80\x80" "a b" "\xE2\x80\xAF"), "a b");
+  EXPECT_EQ(rogner("\xE3\x80\x80"
+                   "a b"
+                   "\xE2\x80\xAF"),
+            "a b");
   EXPECT_EQ(rogner("   "), "");
   EXPECT_EQ(rogner(""), "");
 }
@@ -34,7 +39,10 @@ TEST(Rogner, EspacesUnicodeDesDeuxCotes) {
 TEST(Minuscules, ToutUnicode) {
   EXPECT_EQ(minuscules("ALICE"), "alice");
   EXPECT_EQ(minuscules("ÉLODIE Ñ ΣΩ"), "élodie ñ σω");
-  EXPECT_EQ(minuscules("a\xFF" "B"), "a\xFF" "b");  // stray bytes kept as they are
+  EXPECT_EQ(minuscules("a\xFF"
+                       "B"),
+            "a\xFF"
+            "b");  // stray bytes kept as they are
 }
 
 TEST(PremiersCaracteres, CoupeParPointDeCode) {

@@ -1,10 +1,11 @@
 // POSIX implementation of the IPv4 sockets.
 #include <arpa/inet.h>
-#include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "plateforme/plateforme.hpp"
 #include "plateforme/reseau.hpp"
@@ -74,7 +75,8 @@ std::expected<void, std::string> rendre_non_bloquant(const Socket& socket) {
 std::expected<Socket, EchecAcceptation> accepter(const Socket& ecoute) {
   const int connexion = ::accept4(fd(ecoute), nullptr, nullptr, SOCK_CLOEXEC);
   if (connexion >= 0) return Socket(connexion);
-  if (errno == EAGAIN || errno == EWOULDBLOCK) return std::unexpected(EchecAcceptation::rien_en_attente);
+  if (errno == EAGAIN || errno == EWOULDBLOCK)
+    return std::unexpected(EchecAcceptation::rien_en_attente);
   return std::unexpected(EchecAcceptation::erreur);
 }
 

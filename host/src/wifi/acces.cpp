@@ -57,7 +57,8 @@ bool hash_correspond(const json& compte, std::string_view cle, std::string_view 
 }
 
 // PIN, then password when the account has one. The text of the failure, if any.
-std::optional<std::string_view> refus_identifiants(const json& compte, const DemandeConnexion& demande) {
+std::optional<std::string_view> refus_identifiants(const json& compte,
+                                                   const DemandeConnexion& demande) {
   if (!hash_correspond(compte, "pin_hash_hex", demande.pin_hash_hex)) return "Code PIN incorrect.";
   if (a_mot_de_passe(compte) &&
       !hash_correspond(compte, "mot_de_passe_hash_hex", demande.mot_de_passe_hash_hex))
@@ -94,7 +95,8 @@ Reponse traiter_sel(EtatWifi& etat, std::string_view requete) {
   const json* compte = compte_par_identifiant(etat.comptes, identifiant);
   if (compte == nullptr)
     return reponse_erreur(404, "Identifiant collaborateur introuvable sur l'appareil maître.");
-  if (!compte_actif(*compte)) return reponse_erreur(403, "Ce compte a été révoqué par le Propriétaire.");
+  if (!compte_actif(*compte))
+    return reponse_erreur(403, "Ce compte a été révoqué par le Propriétaire.");
   return reponse_json(200, {{"ok", true},
                             {"sel_hex", texte_ou_vide(*compte, "sel_hex")},
                             {"a_mot_de_passe", a_mot_de_passe(*compte)},
@@ -104,7 +106,8 @@ Reponse traiter_sel(EtatWifi& etat, std::string_view requete) {
 Reponse traiter_connexion(EtatWifi& etat, const json& corps, std::int64_t maintenant) {
   const DemandeConnexion demande = lire_demande(corps);
   json* compte = compte_par_identifiant(etat.comptes, demande.identifiant);
-  if (compte == nullptr) return reponse_erreur(401, "Identifiant introuvable sur l'appareil maître.");
+  if (compte == nullptr)
+    return reponse_erreur(401, "Identifiant introuvable sur l'appareil maître.");
   if (!compte_actif(*compte))
     return reponse_erreur(403, "Ce compte collaborateur a été révoqué par le Propriétaire.");
   if (const auto attente = etat.tentatives.attente_ms(demande.identifiant, maintenant); attente > 0)

@@ -22,9 +22,9 @@ Resultat en_texte(const std::expected<std::string, std::string>& resultat) {
 
 }  // namespace
 
-std::expected<std::string, std::string> demarrer_serveur_wifi(const std::shared_ptr<WifiRuntime>& runtime,
-                                                              std::uint16_t port,
-                                                              std::string_view snapshot_json) {
+std::expected<std::string, std::string> demarrer_serveur_wifi(
+    const std::shared_ptr<WifiRuntime>& runtime, std::uint16_t port,
+    std::string_view snapshot_json) {
   if (auto instantane = analyser_json(snapshot_json)) {
     std::lock_guard verrou(runtime->verrou);
     appliquer_instantane(runtime->etat, std::move(*instantane));
@@ -40,7 +40,8 @@ std::string etat_serveur_wifi(WifiRuntime& runtime) {
   return texte_json(etat_serveur(runtime.etat, runtime.actif, runtime.maintenant()));
 }
 
-std::expected<std::string, std::string> maj_snapshot_wifi(WifiRuntime& runtime, std::string_view snapshot_json) {
+std::expected<std::string, std::string> maj_snapshot_wifi(WifiRuntime& runtime,
+                                                          std::string_view snapshot_json) {
   auto instantane = analyser_json(snapshot_json);
   if (!instantane) return std::unexpected("Snapshot JSON invalide : " + instantane.error());
   std::lock_guard verrou(runtime.verrou);
@@ -59,13 +60,17 @@ void revoquer_session_wifi(WifiRuntime& runtime, std::string_view jeton) {
   enregistrer_etat(runtime.etat);
 }
 
-void enregistrer_commandes_wifi(commandes::TableCommandes& table, std::shared_ptr<WifiRuntime> runtime) {
+void enregistrer_commandes_wifi(commandes::TableCommandes& table,
+                                std::shared_ptr<WifiRuntime> runtime) {
   (void)table.enregistrer(
-      "demarrer_serveur_wifi", {{"port", TypeArgument::entier}, {"snapshotJson", TypeArgument::texte}},
+      "demarrer_serveur_wifi",
+      {{"port", TypeArgument::entier}, {"snapshotJson", TypeArgument::texte}},
       [runtime](const json& arguments) -> Resultat {
         const auto port = arguments["port"].get<std::int64_t>();
         if (port < 0 || port > 65535)
-          return std::unexpected("Argument invalide pour demarrer_serveur_wifi : port doit être un entier de 0 à 65535");
+          return std::unexpected(
+              "Argument invalide pour demarrer_serveur_wifi : port doit être un entier de 0 à "
+              "65535");
         return en_texte(demarrer_serveur_wifi(runtime, static_cast<std::uint16_t>(port),
                                               arguments["snapshotJson"].get<std::string>()));
       });
@@ -73,14 +78,17 @@ void enregistrer_commandes_wifi(commandes::TableCommandes& table, std::shared_pt
     arreter(*runtime);
     return json(nullptr);
   });
-  (void)table.enregistrer("etat_serveur_wifi", {},
-                          [runtime](const json&) -> Resultat { return json(etat_serveur_wifi(*runtime)); });
-  (void)table.enregistrer("maj_snapshot_wifi", {{"snapshotJson", TypeArgument::texte}},
-                          [runtime](const json& arguments) -> Resultat {
-                            return en_texte(maj_snapshot_wifi(*runtime, arguments["snapshotJson"].get<std::string>()));
-                          });
-  (void)table.enregistrer("tirer_mutations_wifi", {},
-                          [runtime](const json&) -> Resultat { return json(tirer_mutations_wifi(*runtime)); });
+  (void)table.enregistrer("etat_serveur_wifi", {}, [runtime](const json&) -> Resultat {
+    return json(etat_serveur_wifi(*runtime));
+  });
+  (void)table.enregistrer(
+      "maj_snapshot_wifi", {{"snapshotJson", TypeArgument::texte}},
+      [runtime](const json& arguments) -> Resultat {
+        return en_texte(maj_snapshot_wifi(*runtime, arguments["snapshotJson"].get<std::string>()));
+      });
+  (void)table.enregistrer("tirer_mutations_wifi", {}, [runtime](const json&) -> Resultat {
+    return json(tirer_mutations_wifi(*runtime));
+  });
   (void)table.enregistrer("revoquer_session_wifi", {{"token", TypeArgument::texte}},
                           [runtime](const json& arguments) -> Resultat {
                             revoquer_session_wifi(*runtime, arguments["token"].get<std::string>());

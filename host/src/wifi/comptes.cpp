@@ -25,7 +25,8 @@ bool compte_actif(const nlohmann::json& compte) { return est_vrai(compte, "actif
 nlohmann::json copie_publique(const nlohmann::json& compte) {
   nlohmann::json copie = compte;
   if (copie.is_object())
-    for (const char* secret : {"sel_hex", "pin_hash_hex", "mot_de_passe_hash_hex"}) copie.erase(secret);
+    for (const char* secret : {"sel_hex", "pin_hash_hex", "mot_de_passe_hash_hex"})
+      copie.erase(secret);
   return copie;
 }
 

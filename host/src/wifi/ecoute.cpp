@@ -10,7 +10,8 @@ std::vector<std::uint16_t> ports_candidats(std::uint16_t demande) {
   const std::uint32_t premier = demande == 0 ? kPortParDefaut : demande;
   const std::uint32_t limite = std::min<std::uint32_t>(premier + 10, 65535);
   std::vector<std::uint16_t> ports;
-  for (std::uint32_t port = premier; port < limite; ++port) ports.push_back(static_cast<std::uint16_t>(port));
+  for (std::uint32_t port = premier; port < limite; ++port)
+    ports.push_back(static_cast<std::uint16_t>(port));
   return ports;
 }
 

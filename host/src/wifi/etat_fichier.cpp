@@ -12,7 +12,8 @@ nlohmann::json sessions_encore_valides(const nlohmann::json& sauvees, std::int64
   auto gardees = nlohmann::json::array();
   for (const auto& session : sauvees) {
     const auto expire = entier(session, "expire_le_ms");
-    if (!est_vrai(session, "revoquee") && expire && *expire > maintenant) gardees.push_back(session);
+    if (!est_vrai(session, "revoquee") && expire && *expire > maintenant)
+      gardees.push_back(session);
   }
   return gardees;
 }
@@ -35,7 +36,8 @@ void charger_etat(EtatWifi& etat, std::int64_t maintenant) {
 
   if (const auto* sessions = membre(*sauve, "sessions"); sessions && sessions->is_array())
     etat.sessions = sessions_encore_valides(*sessions, maintenant);
-  if (const auto* appliques = membre(*sauve, "applied_op_uuids"); appliques && appliques->is_array()) {
+  if (const auto* appliques = membre(*sauve, "applied_op_uuids");
+      appliques && appliques->is_array()) {
     etat.applied_op_uuids.clear();
     for (const auto& uuid : *appliques)
       if (uuid.is_string()) etat.applied_op_uuids.push_back(uuid.get<std::string>());

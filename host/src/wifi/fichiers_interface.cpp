@@ -12,12 +12,14 @@ constexpr std::string_view kPageJointure = "/rejoindre-equipe";
 
 bool donne_la_page_de_depart(std::string_view chemin) {
   return chemin == "/" || chemin == kPageJointure ||
-         (chemin.starts_with(kPageJointure) && chemin.substr(kPageJointure.size()).starts_with('/'));
+         (chemin.starts_with(kPageJointure) &&
+          chemin.substr(kPageJointure.size()).starts_with('/'));
 }
 
 bool nomme_un_fichier(std::string_view chemin) {
   const std::size_t barre = chemin.rfind('/');
-  const std::string_view segment = barre == std::string_view::npos ? chemin : chemin.substr(barre + 1);
+  const std::string_view segment =
+      barre == std::string_view::npos ? chemin : chemin.substr(barre + 1);
   return segment.find('.') != std::string_view::npos;
 }
 
@@ -46,7 +48,8 @@ std::optional<FichierInterface> chercher_fichier(std::string_view chemin,
 
 std::string marquer_page(std::string_view page) {
   constexpr std::string_view kFinTete = "</head>";
-  if (page.find(kFinTete) == std::string_view::npos) return std::string(kMetaHoteWifi) + std::string(page);
+  if (page.find(kFinTete) == std::string_view::npos)
+    return std::string(kMetaHoteWifi) + std::string(page);
   std::string marquee;
   std::size_t debut = 0;
   for (std::size_t trouve; (trouve = page.find(kFinTete, debut)) != std::string_view::npos;
@@ -60,7 +63,8 @@ std::string marquer_page(std::string_view page) {
 }
 
 Reponse servir_interface(std::string_view chemin, const std::filesystem::path& dossier_secours) {
-  if (donne_la_page_de_depart(chemin) || !nomme_un_fichier(chemin)) return page_de_depart(dossier_secours);
+  if (donne_la_page_de_depart(chemin) || !nomme_un_fichier(chemin))
+    return page_de_depart(dossier_secours);
   auto fichier = chercher_fichier(chemin, dossier_secours);
   if (!fichier) return reponse_texte(404, "Not Found");
   return {200, std::move(fichier->type), std::move(fichier->octets)};

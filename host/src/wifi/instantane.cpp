@@ -27,7 +27,8 @@ void prendre_texte(std::string& cible, const nlohmann::json& instantane, std::st
 }
 
 // Moves the member out of the snapshot when it has the expected type.
-std::optional<nlohmann::json> prendre(nlohmann::json& instantane, std::string_view cle, nlohmann::json::value_t type) {
+std::optional<nlohmann::json> prendre(nlohmann::json& instantane, std::string_view cle,
+                                      nlohmann::json::value_t type) {
   if (!instantane.is_object()) return std::nullopt;
   const auto trouve = instantane.find(cle);
   if (trouve == instantane.end() || trouve->type() != type) return std::nullopt;
@@ -56,18 +57,22 @@ void appliquer_instantane(EtatWifi& etat, nlohmann::json instantane) {
   prendre_texte(etat.app_nom, instantane, "app_nom");
   prendre_texte(etat.app_version, instantane, "app_version");
   prendre_texte(etat.identifiant_paquet, instantane, "identifiant_paquet");
-  if (auto structure = prendre(instantane, "structure", Type::object)) etat.structure = std::move(*structure);
-  if (auto comptes = prendre(instantane, "comptes", Type::array); comptes && !etat.comptes_modifies) {
+  if (auto structure = prendre(instantane, "structure", Type::object))
+    etat.structure = std::move(*structure);
+  if (auto comptes = prendre(instantane, "comptes", Type::array);
+      comptes && !etat.comptes_modifies) {
     etat.comptes = std::move(*comptes);
     revoquer_sessions_sans_compte_actif(etat);
   }
-  if (auto invitations = prendre(instantane, "invitations", Type::array); invitations && !etat.invitations_modifiees)
+  if (auto invitations = prendre(instantane, "invitations", Type::array);
+      invitations && !etat.invitations_modifiees)
     etat.invitations = std::move(*invitations);
   if (auto tables = prendre(instantane, "tables", Type::object)) {
     for (const auto& mutation : etat.mutations) rejouer(*tables, mutation);
     etat.tables = std::move(*tables);
   }
-  if (auto tombstones = prendre(instantane, "tombstones", Type::array)) etat.tombstones = std::move(*tombstones);
+  if (auto tombstones = prendre(instantane, "tombstones", Type::array))
+    etat.tombstones = std::move(*tombstones);
   ++etat.revision;
 }
 

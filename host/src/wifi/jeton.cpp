@@ -45,7 +45,8 @@ std::expected<CleSipHash*, std::string> cle_du_fil() {
   thread_local std::optional<CleSipHash> cle;
   if (!cle) {
     CleSipHash tiree{};
-    if (auto tirage = plateforme::octets_aleatoires(std::as_writable_bytes(std::span(tiree))); !tirage)
+    if (auto tirage = plateforme::octets_aleatoires(std::as_writable_bytes(std::span(tiree)));
+        !tirage)
       return std::unexpected(tirage.error());
     cle = tiree;
   }
@@ -60,7 +61,8 @@ std::uint64_t siphash13(const CleSipHash& cle, std::span<const std::uint8_t> mes
   EtatSip etat{cle[0] ^ 0x736f6d6570736575ULL, cle[1] ^ 0x646f72616e646f6dULL,
                cle[0] ^ 0x6c7967656e657261ULL, cle[1] ^ 0x7465646279746573ULL};
   const std::size_t entiers = message.size() / 8 * 8;
-  for (std::size_t i = 0; i < entiers; i += 8) etat.absorber(mot_petit_boutiste(message.subspan(i, 8)));
+  for (std::size_t i = 0; i < entiers; i += 8)
+    etat.absorber(mot_petit_boutiste(message.subspan(i, 8)));
   const std::uint64_t dernier =
       mot_petit_boutiste(message.subspan(entiers)) | (std::uint64_t{message.size() & 0xFF} << 56);
   etat.absorber(dernier);
@@ -77,11 +79,13 @@ std::expected<std::string, std::string> generer_jeton() {
     const std::uint64_t mots[3] = {static_cast<std::uint64_t>(maintenant_ms()),
                                    ++compteur_processus, tour};
     std::uint8_t octets[24];
-    for (std::size_t i = 0; i < 24; ++i) octets[i] = static_cast<std::uint8_t>(mots[i / 8] >> (8 * (i % 8)));
+    for (std::size_t i = 0; i < 24; ++i)
+      octets[i] = static_cast<std::uint8_t>(mots[i / 8] >> (8 * (i % 8)));
     const CleSipHash prise = **cle;
     ++(**cle)[0];  // each round takes the key, then moves its first half on
     char hexa[17];
-    std::snprintf(hexa, sizeof hexa, "%016llx", static_cast<unsigned long long>(siphash13(prise, octets)));
+    std::snprintf(hexa, sizeof hexa, "%016llx",
+                  static_cast<unsigned long long>(siphash13(prise, octets)));
     jeton += hexa;
   }
   return jeton;

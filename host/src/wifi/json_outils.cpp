@@ -16,8 +16,10 @@ std::size_t profondeur(std::string_view texte) {
   for (std::size_t i = 0; i < texte.size() && maximum <= kProfondeurMax; ++i) {
     const char c = texte[i];
     if (dans_texte) {
-      if (c == '\\') ++i;
-      else if (c == '"') dans_texte = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        dans_texte = false;
     } else if (c == '"') {
       dans_texte = true;
     } else if (c == '[' || c == '{') {

@@ -5,7 +5,7 @@
 namespace korval::wifi {
 
 std::int64_t LimiteurConnexions::attente_ms(const std::string& identifiant,
-                                           std::int64_t maintenant) const {
+                                            std::int64_t maintenant) const {
   const auto suivi = suivis_.find(identifiant);
   if (suivi == suivis_.end()) return 0;
   return std::max<std::int64_t>(0, suivi->second.bloque_jusqu_a - maintenant);

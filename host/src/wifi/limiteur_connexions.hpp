@@ -12,7 +12,7 @@ namespace korval::wifi {
 
 class LimiteurConnexions {
 public:
-  static constexpr unsigned kEchecsLibres = 9;            // the 10th failure starts a delay
+  static constexpr unsigned kEchecsLibres = 9;  // the 10th failure starts a delay
   static constexpr std::int64_t kPremierDelaiMs = 1000;
   static constexpr std::int64_t kDelaiMaxMs = 5 * 60 * 1000;
 

@@ -61,7 +61,8 @@ Reponse upsert(EtatWifi& etat, const json& mutation, const Changement& changemen
   json& table = etat.tables[changement.table];
   if (table.is_null()) table = json::array();
   if (!table.is_array())
-    return reponse_erreur(400, "Table « " + changement.table + " » illisible sur l'appareil maître.");
+    return reponse_erreur(400,
+                          "Table « " + changement.table + " » illisible sur l'appareil maître.");
 
   const auto base = entier_positif(mutation, "base_version");
   const auto trouvee = std::ranges::find_if(table, [&](const json& e) { return a_pour_id(e, id); });
@@ -86,8 +87,11 @@ Reponse upsert(EtatWifi& etat, const json& mutation, const Changement& changemen
     etat.applied_op_uuids.erase(etat.applied_op_uuids.begin(),
                                 etat.applied_op_uuids.end() - kOperationsGardees);
   return accepter(etat,
-                  {{"op_uuid", changement.op_uuid}, {"type", "upsert"}, {"table", changement.table},
-                   {"record", fiche}, {"utilisateur", changement.utilisateur}},
+                  {{"op_uuid", changement.op_uuid},
+                   {"type", "upsert"},
+                   {"table", changement.table},
+                   {"record", fiche},
+                   {"utilisateur", changement.utilisateur}},
                   {{"record", fiche}});
 }
 
@@ -96,7 +100,8 @@ Reponse supprimer(EtatWifi& etat, const json& mutation, const Changement& change
   if (id.empty()) return reponse_erreur(400, "Identifiant à supprimer manquant.");
   // Nothing is created for a table the host does not hold: the delete is still
   // accepted and reaches the owner.
-  if (auto table = etat.tables.find(changement.table); table != etat.tables.end() && table->is_array())
+  if (auto table = etat.tables.find(changement.table);
+      table != etat.tables.end() && table->is_array())
     retirer_fiches(*table, id);
 
   retirer_tombstones(etat, changement.table, id);
@@ -106,8 +111,11 @@ Reponse supprimer(EtatWifi& etat, const json& mutation, const Changement& change
                              {"deleted_by", changement.utilisateur}});
   etat.applied_op_uuids.push_back(changement.op_uuid);
   return accepter(etat,
-                  {{"op_uuid", changement.op_uuid}, {"type", "delete"}, {"table", changement.table},
-                   {"id", id}, {"utilisateur", changement.utilisateur}},
+                  {{"op_uuid", changement.op_uuid},
+                   {"type", "delete"},
+                   {"table", changement.table},
+                   {"id", id},
+                   {"utilisateur", changement.utilisateur}},
                   json::object());
 }
 
@@ -125,16 +133,19 @@ Reponse traiter_mutation(EtatWifi& etat, const json& mutation, std::string_view 
   const std::string role = texte(enregistree, "role").value_or("lecteur");
   const Droits droits = droits_du_role(role);
   const auto type = texte(mutation, "type");
-  if (!droits.peut_ecrire) return reponse_erreur(403, "Rôle Lecteur : accès strictement en lecture seule.");
+  if (!droits.peut_ecrire)
+    return reponse_erreur(403, "Rôle Lecteur : accès strictement en lecture seule.");
   if (type == "delete" && !droits.peut_supprimer)
-    return reponse_erreur(403, "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire.");
+    return reponse_erreur(
+        403, "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire.");
 
   Changement changement{texte_ou_vide(mutation, "op_uuid"), texte_ou_vide(mutation, "table"),
                         texte(enregistree, "identifiant").value_or("collab"), maintenant};
   if (changement.table.empty() || changement.op_uuid.empty())
     return reponse_erreur(400, "Paramètres de mutation incomplets (table/op_uuid).");
   if (!table_de_module(changement.table))
-    return reponse_erreur(400, "Table « " + changement.table + " » non modifiable par un collaborateur.");
+    return reponse_erreur(
+        400, "Table « " + changement.table + " » non modifiable par un collaborateur.");
   if (deja_appliquee(etat, changement.op_uuid))
     return reponse_json(200, {{"ok", true}, {"idempotent", true}, {"revision", etat.revision}});
   if (type == "upsert") return upsert(etat, mutation, changement);

@@ -9,11 +9,12 @@ namespace korval::wifi {
 using nlohmann::json;
 
 Reponse traiter_info(const EtatWifi& etat) {
-  return reponse_json(200, {{"mode_principal", true},
-                            {"app_nom", etat.app_nom},
-                            {"app_version", etat.app_version},
-                            {"structure_nom", texte(etat.structure, "nomOrganisme").value_or("Mon Entreprise")},
-                            {"revision", etat.revision}});
+  return reponse_json(
+      200, {{"mode_principal", true},
+            {"app_nom", etat.app_nom},
+            {"app_version", etat.app_version},
+            {"structure_nom", texte(etat.structure, "nomOrganisme").value_or("Mon Entreprise")},
+            {"revision", etat.revision}});
 }
 
 Reponse traiter_instantane(EtatWifi& etat, std::string_view jeton, std::int64_t maintenant) {
@@ -27,7 +28,8 @@ Reponse traiter_instantane(EtatWifi& etat, std::string_view jeton, std::int64_t 
                                   {"structure", etat.structure},
                                   {"compte", copie_publique(session->compte)}});
   corps.pop_back();
-  corps += R"(,"tables":)" + texte_json(etat.tables) + R"(,"tombstones":)" + texte_json(etat.tombstones) + "}";
+  corps += R"(,"tables":)" + texte_json(etat.tables) + R"(,"tombstones":)" +
+           texte_json(etat.tombstones) + "}";
   return {200, std::string(kTypeJson), std::move(corps)};
 }
 
@@ -41,11 +43,12 @@ json etat_serveur(const EtatWifi& etat, bool actif, std::int64_t maintenant) {
 }
 
 json tirer_mutations(EtatWifi& etat, std::int64_t maintenant) {
-  json resultat = {{"mutations", std::move(etat.mutations)},
-                   {"comptes_maj", etat.comptes_modifies ? etat.comptes : json(nullptr)},
-                   {"invitations_maj", etat.invitations_modifiees ? etat.invitations : json(nullptr)},
-                   {"sessions", sessions_actives(etat, maintenant)},
-                   {"revision", etat.revision}};
+  json resultat = {
+      {"mutations", std::move(etat.mutations)},
+      {"comptes_maj", etat.comptes_modifies ? etat.comptes : json(nullptr)},
+      {"invitations_maj", etat.invitations_modifiees ? etat.invitations : json(nullptr)},
+      {"sessions", sessions_actives(etat, maintenant)},
+      {"revision", etat.revision}};
   etat.mutations = json::array();
   etat.comptes_modifies = false;
   etat.invitations_modifiees = false;

@@ -35,14 +35,17 @@ const json* compte_invite(const json& comptes, const json& invitation) {
 Reponse traiter_rejoindre(EtatWifi& etat, const json& corps, std::int64_t maintenant) {
   const std::string code(rogner(texte_ou_vide(corps, "code")));
   json* invitation = invitation_du_code(etat.invitations, code);
-  if (invitation == nullptr) return reponse_erreur(404, "Code d'invitation introuvable sur l'appareil maître.");
+  if (invitation == nullptr)
+    return reponse_erreur(404, "Code d'invitation introuvable sur l'appareil maître.");
   const std::string statut = texte_ou_vide(*invitation, "statut");
   if (statut == "consomme") return reponse_erreur(400, "Cette invitation a déjà été utilisée.");
   if (statut == "annulee") return reponse_erreur(400, "Cette invitation a été annulée.");
-  if (const auto expire = entier(*invitation, "expire_le_ms"); expire && *expire > 0 && *expire < maintenant) {
+  if (const auto expire = entier(*invitation, "expire_le_ms");
+      expire && *expire > 0 && *expire < maintenant) {
     (*invitation)["statut"] = "expiree";
     etat.invitations_modifiees = true;
-    return reponse_erreur(400, "Cette invitation de 15 minutes a expiré. Demandez-en une nouvelle au propriétaire.");
+    return reponse_erreur(
+        400, "Cette invitation de 15 minutes a expiré. Demandez-en une nouvelle au propriétaire.");
   }
   const json* compte = compte_invite(etat.comptes, *invitation);
   if (compte == nullptr) return reponse_erreur(404, "Compte collaborateur associé introuvable.");

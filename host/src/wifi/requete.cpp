@@ -32,7 +32,9 @@ std::string_view sans_retour_chariot(std::string_view ligne) {
   return ligne;
 }
 
-bool est_blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool est_blanc(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 std::vector<std::string_view> mots(std::string_view ligne) {
   std::vector<std::string_view> resultat;
@@ -69,8 +71,10 @@ void lire_entetes(std::string_view entetes, Requete& requete) {
     if (deux_points == std::string_view::npos) continue;
     const std::string nom = minuscules_ascii(ligne.substr(0, deux_points));
     const std::string_view valeur = rogner(ligne.substr(deux_points + 1));
-    if (nom == "authorization") requete.jeton = jeton_porteur(valeur);
-    else if (nom == "content-length") requete.longueur = lire_longueur(valeur);
+    if (nom == "authorization")
+      requete.jeton = jeton_porteur(valeur);
+    else if (nom == "content-length")
+      requete.longueur = lire_longueur(valeur);
   }
 }
 

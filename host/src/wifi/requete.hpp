@@ -10,8 +10,8 @@
 namespace korval::wifi {
 
 inline constexpr std::size_t kTailleMorceau = 4096;
-inline constexpr std::size_t kTeteMax = 65535;       // bytes read without the blank line
-inline constexpr std::size_t kCorpsMax = 4194304;    // content-length is cut to this
+inline constexpr std::size_t kTeteMax = 65535;     // bytes read without the blank line
+inline constexpr std::size_t kCorpsMax = 4194304;  // content-length is cut to this
 
 // Where the request's bytes come from.
 class FluxEntrant {

@@ -28,17 +28,29 @@ constexpr std::array<Route, 7> kRoutes = {{
     {"GET", "/api/wifi/info",
      [](EtatWifi& e, const Requete&, const json&, std::int64_t) { return traiter_info(e); }},
     {"GET", "/api/wifi/salt",
-     [](EtatWifi& e, const Requete& r, const json&, std::int64_t) { return traiter_sel(e, r.requete); }},
+     [](EtatWifi& e, const Requete& r, const json&, std::int64_t) {
+       return traiter_sel(e, r.requete);
+     }},
     {"POST", "/api/wifi/rejoindre",
-     [](EtatWifi& e, const Requete&, const json& c, std::int64_t t) { return traiter_rejoindre(e, c, t); }},
+     [](EtatWifi& e, const Requete&, const json& c, std::int64_t t) {
+       return traiter_rejoindre(e, c, t);
+     }},
     {"POST", "/api/wifi/login",
-     [](EtatWifi& e, const Requete&, const json& c, std::int64_t t) { return traiter_connexion(e, c, t); }},
+     [](EtatWifi& e, const Requete&, const json& c, std::int64_t t) {
+       return traiter_connexion(e, c, t);
+     }},
     {"POST", "/api/wifi/logout",
-     [](EtatWifi& e, const Requete& r, const json&, std::int64_t) { return traiter_deconnexion(e, r.jeton); }},
+     [](EtatWifi& e, const Requete& r, const json&, std::int64_t) {
+       return traiter_deconnexion(e, r.jeton);
+     }},
     {"GET", "/api/wifi/snapshot",
-     [](EtatWifi& e, const Requete& r, const json&, std::int64_t t) { return traiter_instantane(e, r.jeton, t); }},
+     [](EtatWifi& e, const Requete& r, const json&, std::int64_t t) {
+       return traiter_instantane(e, r.jeton, t);
+     }},
     {"POST", "/api/wifi/mutate",
-     [](EtatWifi& e, const Requete& r, const json& c, std::int64_t t) { return traiter_mutation(e, c, r.jeton, t); }},
+     [](EtatWifi& e, const Requete& r, const json& c, std::int64_t t) {
+       return traiter_mutation(e, c, r.jeton, t);
+     }},
 }};
 
 const Route* route_de(const Requete& requete) {

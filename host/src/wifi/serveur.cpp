@@ -32,14 +32,16 @@ void servir_connexion(const std::shared_ptr<WifiRuntime>& runtime, const Socket&
   if (!requete) return;
   // Two writes, head then body; a peer that went away is not our concern.
   traiter_requete(*runtime, *requete, [&connexion](const Reponse& reponse) {
-    if (plateforme::envoyer(connexion, tete_reponse(reponse))) plateforme::envoyer(connexion, reponse.corps);
+    if (plateforme::envoyer(connexion, tete_reponse(reponse)))
+      plateforme::envoyer(connexion, reponse.corps);
   });
 }
 
 void lancer_connexion(const std::shared_ptr<WifiRuntime>& runtime, Socket connexion) {
   try {
-    std::thread([runtime, connexion = std::move(connexion)] { servir_connexion(runtime, connexion); })
-        .detach();
+    std::thread([runtime, connexion = std::move(connexion)] {
+      servir_connexion(runtime, connexion);
+    }).detach();
   } catch (const std::system_error&) {
     // No thread to serve it: the connection is closed unanswered, the listener goes on.
   }
@@ -90,7 +92,8 @@ std::expected<nlohmann::json, std::string> demarrer(const std::shared_ptr<WifiRu
       std::thread(ecouter, runtime, std::move(*ecoute), generation).detach();
     } catch (const std::system_error& erreur) {
       runtime->actif = false;
-      return std::unexpected("Impossible d'ouvrir le port Wi-Fi local : " + std::string(erreur.what()));
+      return std::unexpected("Impossible d'ouvrir le port Wi-Fi local : " +
+                             std::string(erreur.what()));
     }
   }
   std::lock_guard verrou(runtime->verrou);

@@ -12,7 +12,9 @@ bool porte_le_jeton(const nlohmann::json& session, std::string_view jeton) {
   return !jeton.empty() && propre && egal_temps_constant(*propre, jeton);
 }
 
-std::unexpected<Refus> refuser(std::string erreur) { return std::unexpected(Refus{401, std::move(erreur)}); }
+std::unexpected<Refus> refuser(std::string erreur) {
+  return std::unexpected(Refus{401, std::move(erreur)});
+}
 
 std::expected<std::size_t, Refus> trouver_session(const EtatWifi& etat, std::string_view jeton) {
   if (jeton.empty()) return refuser("Jeton de session manquant.");

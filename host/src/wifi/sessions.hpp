@@ -22,8 +22,8 @@ struct Refus {
 };
 
 struct Authentification {
-  std::size_t index;         // in etat.sessions
-  nlohmann::json compte;     // a copy of the session's account
+  std::size_t index;      // in etat.sessions
+  nlohmann::json compte;  // a copy of the session's account
 };
 
 // Checks the bearer token and records the activity; a session found expired or

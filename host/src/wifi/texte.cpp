@@ -11,7 +11,7 @@ constexpr char32_t kInvalide = 0xFFFFFFFF;
 constexpr std::string_view kRemplacement = "\xEF\xBF\xBD";
 
 struct Point {
-  char32_t valeur;      // kInvalide for an invalid part
+  char32_t valeur;       // kInvalide for an invalid part
   std::size_t longueur;  // bytes taken, at least 1
 };
 
@@ -19,11 +19,16 @@ struct Point {
 // surrogates and code points above U+10FFFF.
 std::pair<unsigned char, unsigned char> plage_second_octet(unsigned char premier) {
   switch (premier) {
-    case 0xE0: return {0xA0, 0xBF};
-    case 0xED: return {0x80, 0x9F};
-    case 0xF0: return {0x90, 0xBF};
-    case 0xF4: return {0x80, 0x8F};
-    default: return {0x80, 0xBF};
+    case 0xE0:
+      return {0xA0, 0xBF};
+    case 0xED:
+      return {0x80, 0x9F};
+    case 0xF0:
+      return {0x90, 0xBF};
+    case 0xF4:
+      return {0x80, 0x8F};
+    default:
+      return {0x80, 0xBF};
   }
 }
 
@@ -82,8 +87,10 @@ std::string reparer_utf8(std::string_view octets) {
   sortie.reserve(octets.size());
   for (std::size_t i = 0; i < octets.size();) {
     const Point point = lire_point(octets, i);
-    if (point.valeur == kInvalide) sortie.append(kRemplacement);
-    else sortie.append(octets.substr(i, point.longueur));
+    if (point.valeur == kInvalide)
+      sortie.append(kRemplacement);
+    else
+      sortie.append(octets.substr(i, point.longueur));
     i += point.longueur;
   }
   return sortie;
@@ -110,8 +117,10 @@ std::string minuscules(std::string_view texte) {
   sortie.reserve(texte.size());
   for (std::size_t i = 0; i < texte.size();) {
     const Point point = lire_point(texte, i);
-    if (point.valeur == kInvalide) sortie.append(texte.substr(i, point.longueur));
-    else ajouter_point(sortie, plateforme::minuscule_unicode(point.valeur));
+    if (point.valeur == kInvalide)
+      sortie.append(texte.substr(i, point.longueur));
+    else
+      ajouter_point(sortie, plateforme::minuscule_unicode(point.valeur));
     i += point.longueur;
   }
   return sortie;
@@ -127,8 +136,7 @@ std::string_view premiers_caracteres(std::string_view texte, std::size_t nombre)
 bool egal_temps_constant(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   unsigned char difference = 0;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+  for (std::size_t i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
   return difference == 0;
 }
 

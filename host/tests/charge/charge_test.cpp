@@ -20,9 +20,11 @@ protected:
 
   // Starts the pilot process with the owner's current data.
   void relancer() {
-    pilote_ = std::make_unique<ProcessusPilote>(KORVAL_PILOTE_WIFI, (dossier_.chemin() / "local").string());
-    const json etat = pilote_->document("demarrer_serveur_wifi",
-                                        {{"port", 0}, {"snapshotJson", proprietaire_.instantane().dump()}});
+    pilote_ = std::make_unique<ProcessusPilote>(KORVAL_PILOTE_WIFI,
+                                                (dossier_.chemin() / "local").string());
+    const json etat =
+        pilote_->document("demarrer_serveur_wifi",
+                          {{"port", 0}, {"snapshotJson", proprietaire_.instantane().dump()}});
     port_ = etat["port"].get<std::uint16_t>();
   }
 
@@ -30,7 +32,8 @@ protected:
   void tirer() {
     std::lock_guard verrou(verrou_pilote_);
     proprietaire_.appliquer_tirage(pilote_->document("tirer_mutations_wifi"));
-    ASSERT_TRUE(pilote_->appeler("maj_snapshot_wifi", {{"snapshotJson", proprietaire_.instantane().dump()}}));
+    ASSERT_TRUE(pilote_->appeler("maj_snapshot_wifi",
+                                 {{"snapshotJson", proprietaire_.instantane().dump()}}));
   }
 
   // Runs the collaborators with the owner pulling beside them, and `pendant` on its own thread.
@@ -46,7 +49,8 @@ protected:
     });
     std::thread autre(pendant);
     std::vector<std::thread> fils;
-    for (auto& collaborateur : collaborateurs_) fils.emplace_back([&collaborateur] { collaborateur->travailler(); });
+    for (auto& collaborateur : collaborateurs_)
+      fils.emplace_back([&collaborateur] { collaborateur->travailler(); });
     for (auto& fil : fils) fil.join();
     autre.join();
     fini = true;
@@ -83,15 +87,19 @@ TEST_F(ChargeWifiTest, RienDePerduRienDeDoubleVersionsCroissantes) {
   const auto toutes = acceptees();
   EXPECT_EQ(toutes.size(), std::size_t{kCollaborateurs * kMutationsParCollaborateur});
   EXPECT_EQ(proprietaire_.tirees(), toutes);
-  for (const auto& collaborateur : collaborateurs_) EXPECT_TRUE(collaborateur->idempotentes().empty());
-  EXPECT_EQ(proprietaire_.version("partage"), std::uint64_t{kCollaborateurs * kMutationsParCollaborateur / 10});
+  for (const auto& collaborateur : collaborateurs_)
+    EXPECT_TRUE(collaborateur->idempotentes().empty());
+  EXPECT_EQ(proprietaire_.version("partage"),
+            std::uint64_t{kCollaborateurs * kMutationsParCollaborateur / 10});
   EXPECT_EQ(proprietaire_.version("c7-r3"), std::uint64_t{kMutationsParCollaborateur / 10});
-  std::printf("[ charge ] %zu changements acceptés, %zu tirés\n", toutes.size(), proprietaire_.tirees().size());
+  std::printf("[ charge ] %zu changements acceptés, %zu tirés\n", toutes.size(),
+              proprietaire_.tirees().size());
 }
 
 TEST_F(ChargeWifiTest, ArretBrutalPuisRedemarrageLesRenvoisSontIdempotents) {
   std::set<std::string> avant_arret;
-  std::vector<std::pair<std::size_t, json>> dernieres;  // collaborator, last change accepted before the kill
+  std::vector<std::pair<std::size_t, json>>
+      dernieres;  // collaborator, last change accepted before the kill
   charger([&] {
     while (repondues_ < 3000 && std::chrono::steady_clock::now() < echeance_)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -100,7 +108,8 @@ TEST_F(ChargeWifiTest, ArretBrutalPuisRedemarrageLesRenvoisSontIdempotents) {
       pilote_->tuer();
       avant_arret = acceptees();
       for (std::size_t k = 0; k < collaborateurs_.size(); ++k)
-        if (auto derniere = collaborateurs_[k]->derniere_acceptee()) dernieres.emplace_back(k, *derniere);
+        if (auto derniere = collaborateurs_[k]->derniere_acceptee())
+          dernieres.emplace_back(k, *derniere);
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
       relancer();
     }
@@ -118,7 +127,8 @@ TEST_F(ChargeWifiTest, ArretBrutalPuisRedemarrageLesRenvoisSontIdempotents) {
   for (const auto& op : acceptees()) {
     if (tirees.contains(op)) continue;
     ++perdues;  // accepted, then gone with the killed process before any pull
-    EXPECT_TRUE(avant_arret.contains(op)) << op << " acceptée après le redémarrage mais jamais tirée";
+    EXPECT_TRUE(avant_arret.contains(op))
+        << op << " acceptée après le redémarrage mais jamais tirée";
   }
   std::size_t repondues_idempotentes = 0;
   for (const auto& collaborateur : collaborateurs_) {
@@ -126,9 +136,10 @@ TEST_F(ChargeWifiTest, ArretBrutalPuisRedemarrageLesRenvoisSontIdempotents) {
     EXPECT_EQ(collaborateur->acceptees().size() + collaborateur->idempotentes().size(),
               std::size_t{kMutationsParCollaborateur});
   }
-  std::printf("[ charge ] arrêt après %zu acceptés ; %zu tirés ; %zu perdus avec le processus ; "
-              "%zu renvois idempotents ; %zu réponses idempotentes en cours de charge\n",
-              avant_arret.size(), tirees.size(), perdues, dernieres.size(), repondues_idempotentes);
+  std::printf(
+      "[ charge ] arrêt après %zu acceptés ; %zu tirés ; %zu perdus avec le processus ; "
+      "%zu renvois idempotents ; %zu réponses idempotentes en cours de charge\n",
+      avant_arret.size(), tirees.size(), perdues, dernieres.size(), repondues_idempotentes);
 }
 
 }  // namespace

@@ -23,15 +23,20 @@ using Echeance = std::chrono::steady_clock::time_point;
 
 class Collaborateur {
 public:
-  Collaborateur(int numero, const std::atomic<std::uint16_t>& port, std::atomic<int>& repondues, Echeance echeance)
+  Collaborateur(int numero, const std::atomic<std::uint16_t>& port, std::atomic<int>& repondues,
+                Echeance echeance)
       : numero_(numero), port_(port), repondues_(repondues), echeance_(echeance) {}
 
   void travailler() {
     if (!connecter()) return;
-    for (int i = 0; i < kMutationsParCollaborateur && std::chrono::steady_clock::now() < echeance_; ++i) {
-      const std::string id = i % 10 == 9 ? "partage" : numerote(numerote("c", numero_) + "-r", i % 10);
-      json mutation = {{"op_uuid", numerote(numerote("c", numero_) + "-m", i)}, {"type", "upsert"},
-                       {"table", kTable}, {"record", {{"id", id}, {"montant_total", i}, {"auteur", numero_}}}};
+    for (int i = 0; i < kMutationsParCollaborateur && std::chrono::steady_clock::now() < echeance_;
+         ++i) {
+      const std::string id =
+          i % 10 == 9 ? "partage" : numerote(numerote("c", numero_) + "-r", i % 10);
+      json mutation = {{"op_uuid", numerote(numerote("c", numero_) + "-m", i)},
+                       {"type", "upsert"},
+                       {"table", kTable},
+                       {"record", {{"id", id}, {"montant_total", i}, {"auteur", numero_}}}};
       if (versions_.contains(id)) mutation["base_version"] = versions_[id];
       envoyer(mutation);
     }
@@ -40,7 +45,8 @@ public:
   // Sends until the host answers; nothing when the deadline passes first.
   std::optional<tests::ReponseHttp> poster(const json& mutation) const {
     while (std::chrono::steady_clock::now() < echeance_) {
-      auto reponse = tests::requete_http(port_, "POST", "/api/wifi/mutate", mutation.dump(), jeton_);
+      auto reponse =
+          tests::requete_http(port_, "POST", "/api/wifi/mutate", mutation.dump(), jeton_);
       if (reponse.recue) return reponse;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -77,14 +83,16 @@ private:
   void envoyer(json mutation) {
     while (true) {
       const auto reponse = poster(mutation);
-      if (!reponse) return defauts_.push_back(mutation["op_uuid"].get<std::string>() + " : sans réponse");
+      if (!reponse)
+        return defauts_.push_back(mutation["op_uuid"].get<std::string>() + " : sans réponse");
       const json corps = json::parse(reponse->corps);
       if (reponse->code == 409) {
         mutation["base_version"] = corps["current"]["version_enregistrement"];
         continue;
       }
       ++repondues_;
-      if (reponse->code != 200) return defauts_.push_back(mutation["op_uuid"].get<std::string>() + " : " + reponse->corps);
+      if (reponse->code != 200)
+        return defauts_.push_back(mutation["op_uuid"].get<std::string>() + " : " + reponse->corps);
       if (corps.value("idempotent", false)) return idempotentes_.push_back(mutation["op_uuid"]);
       return noter_acceptee(mutation, corps["record"]["version_enregistrement"]);
     }
@@ -93,7 +101,8 @@ private:
   void noter_acceptee(const json& mutation, std::uint64_t version) {
     const std::string id = mutation["record"]["id"];
     if (versions_.contains(id) && version <= versions_[id])
-      defauts_.push_back(id + " : version " + std::to_string(version) + " après " + std::to_string(versions_[id]));
+      defauts_.push_back(id + " : version " + std::to_string(version) + " après " +
+                         std::to_string(versions_[id]));
     versions_[id] = version;
     std::lock_guard verrou(verrou_);
     acceptees_.push_back(mutation["op_uuid"]);

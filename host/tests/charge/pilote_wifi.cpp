@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
   std::string ligne;
   while (std::getline(std::cin, ligne)) {
     const auto tab = ligne.find('\t');
-    const auto resultat = table.executer(ligne.substr(0, tab), tab == std::string::npos ? "{}" : ligne.substr(tab + 1));
+    const auto resultat = table.executer(ligne.substr(0, tab),
+                                         tab == std::string::npos ? "{}" : ligne.substr(tab + 1));
     std::cout << (resultat ? "ok\t" + *resultat : "erreur\t" + resultat.error()) << std::endl;
   }
   return 0;

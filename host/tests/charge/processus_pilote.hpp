@@ -2,16 +2,17 @@
 // standard input and output; the child can be killed at any moment.
 #pragma once
 
-#include <csignal>
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <expected>
 #include <nlohmann/json.hpp>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -22,14 +23,16 @@ public:
   ProcessusPilote(const std::string& executable, const std::string& dossier_local) {
     std::signal(SIGPIPE, SIG_IGN);  // writing to a killed pilot must fail, not end the test
     int entree[2], sortie[2];
-    if (::pipe2(entree, O_CLOEXEC) != 0 || ::pipe2(sortie, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    if (::pipe2(entree, O_CLOEXEC) != 0 || ::pipe2(sortie, O_CLOEXEC) != 0)
+      throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, entree[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, sortie[1], STDOUT_FILENO);
     std::string programme = executable, dossier = dossier_local;
     char* arguments[] = {programme.data(), dossier.data(), nullptr};
-    const int erreur = ::posix_spawn(&pid_, programme.c_str(), &actions, nullptr, arguments, environ);
+    const int erreur =
+        ::posix_spawn(&pid_, programme.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(entree[0]);
     ::close(sortie[1]);
@@ -46,14 +49,15 @@ public:
   }
 
   // The command's result (a JSON text), or its error text.
-  std::expected<nlohmann::json, std::string> appeler(const std::string& commande,
-                                                     const nlohmann::json& arguments = nlohmann::json::object()) {
+  std::expected<nlohmann::json, std::string> appeler(
+      const std::string& commande, const nlohmann::json& arguments = nlohmann::json::object()) {
     std::fprintf(vers_pilote_, "%s\t%s\n", commande.c_str(), arguments.dump().c_str());
     std::fflush(vers_pilote_);
     char* ligne = nullptr;
     std::size_t taille = 0;
     const ssize_t lus = ::getline(&ligne, &taille, du_pilote_);
-    std::string texte = lus > 0 ? std::string(ligne, static_cast<std::size_t>(lus) - 1) : "erreur\tpilote arrêté";
+    std::string texte =
+        lus > 0 ? std::string(ligne, static_cast<std::size_t>(lus) - 1) : "erreur\tpilote arrêté";
     std::free(ligne);
     const auto tab = texte.find('\t');
     if (texte.substr(0, tab) != "ok") return std::unexpected(texte.substr(tab + 1));
@@ -61,7 +65,8 @@ public:
   }
 
   // A document result: the command returns a JSON text that holds JSON.
-  nlohmann::json document(const std::string& commande, const nlohmann::json& arguments = nlohmann::json::object()) {
+  nlohmann::json document(const std::string& commande,
+                          const nlohmann::json& arguments = nlohmann::json::object()) {
     const auto resultat = appeler(commande, arguments);
     if (!resultat) throw std::runtime_error(commande + " : " + resultat.error());
     return nlohmann::json::parse(resultat->get<std::string>());

@@ -19,7 +19,9 @@ inline constexpr int kMutationsParCollaborateur = 500;
 inline constexpr const char* kTable = "loyers_quittances";
 
 // "<prefixe><n>", built by appending (GCC 12 warns wrongly on "text" + std::string).
-inline std::string numerote(std::string prefixe, int n) { return prefixe.append(std::to_string(n)); }
+inline std::string numerote(std::string prefixe, int n) {
+  return prefixe.append(std::to_string(n));
+}
 inline std::string identifiant(int numero) { return numerote("collab-", numero); }
 inline std::string pin(int numero) { return numerote("a1", numero); }
 
@@ -29,12 +31,18 @@ public:
     std::lock_guard verrou(verrou_);
     json comptes = json::array();
     for (int k = 0; k < kCollaborateurs; ++k)
-      comptes.push_back({{"id", numerote("c", k)}, {"identifiant", identifiant(k)}, {"role", "gestionnaire"},
-                         {"actif", true}, {"pin_hash_hex", pin(k)}});
+      comptes.push_back({{"id", numerote("c", k)},
+                         {"identifiant", identifiant(k)},
+                         {"role", "gestionnaire"},
+                         {"actif", true},
+                         {"pin_hash_hex", pin(k)}});
     json fiches = json::array();
     for (const auto& [id, fiche] : fiches_) fiches.push_back(fiche);
-    return {{"app_nom", "KORVAL Domaris Pro"}, {"identifiant_paquet", "com.korval.domaris"},
-            {"comptes", comptes}, {"tables", {{kTable, fiches}}}, {"tombstones", json::array()}};
+    return {{"app_nom", "KORVAL Domaris Pro"},
+            {"identifiant_paquet", "com.korval.domaris"},
+            {"comptes", comptes},
+            {"tables", {{kTable, fiches}}},
+            {"tombstones", json::array()}};
   }
 
   // Writes a pull's changes, as the owner's save operation would: each change once.
@@ -46,7 +54,8 @@ public:
       const json& fiche = mutation["record"];
       const std::string id = fiche["id"];
       const std::uint64_t version = fiche["version_enregistrement"];
-      if (fiches_.contains(id) && fiches_[id]["version_enregistrement"].get<std::uint64_t>() >= version)
+      if (fiches_.contains(id) &&
+          fiches_[id]["version_enregistrement"].get<std::uint64_t>() >= version)
         defauts_.push_back("version " + std::to_string(version) + " de " + id + " non croissante");
       fiches_[id] = fiche;
     }
