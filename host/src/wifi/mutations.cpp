@@ -31,6 +31,14 @@ void retirer_tombstones(EtatWifi& etat, std::string_view table, std::string_view
   });
 }
 
+// The queued form of a change, as the owner's pull hands it over.
+json en_file(const Changement& changement, std::string_view type) {
+  return {{"op_uuid", changement.op_uuid},
+          {"type", type},
+          {"table", changement.table},
+          {"utilisateur", changement.utilisateur}};
+}
+
 // Queues the change, raises the revision and saves the state file.
 Reponse accepter(EtatWifi& etat, json mise_en_file, json reponse) {
   etat.mutations.push_back(std::move(mise_en_file));
@@ -86,13 +94,9 @@ Reponse upsert(EtatWifi& etat, const json& mutation, const Changement& changemen
   if (etat.applied_op_uuids.size() > kOperationsGardees)
     etat.applied_op_uuids.erase(etat.applied_op_uuids.begin(),
                                 etat.applied_op_uuids.end() - kOperationsGardees);
-  return accepter(etat,
-                  {{"op_uuid", changement.op_uuid},
-                   {"type", "upsert"},
-                   {"table", changement.table},
-                   {"record", fiche},
-                   {"utilisateur", changement.utilisateur}},
-                  {{"record", fiche}});
+  json mise_en_file = en_file(changement, "upsert");
+  mise_en_file["record"] = fiche;
+  return accepter(etat, std::move(mise_en_file), {{"record", fiche}});
 }
 
 Reponse supprimer(EtatWifi& etat, const json& mutation, const Changement& changement) {
@@ -110,13 +114,9 @@ Reponse supprimer(EtatWifi& etat, const json& mutation, const Changement& change
                              {"deleted_at", horodatage_iso(changement.maintenant)},
                              {"deleted_by", changement.utilisateur}});
   etat.applied_op_uuids.push_back(changement.op_uuid);
-  return accepter(etat,
-                  {{"op_uuid", changement.op_uuid},
-                   {"type", "delete"},
-                   {"table", changement.table},
-                   {"id", id},
-                   {"utilisateur", changement.utilisateur}},
-                  json::object());
+  json mise_en_file = en_file(changement, "delete");
+  mise_en_file["id"] = id;
+  return accepter(etat, std::move(mise_en_file), json::object());
 }
 
 bool table_de_module(std::string_view table) {

@@ -80,20 +80,26 @@ bool est_espace(char32_t point) {
   return false;
 }
 
-}  // namespace
-
-std::string reparer_utf8(std::string_view octets) {
+// Rewrites a text point by point: `ecrire` appends to the output what stands for
+// each valid code point or invalid part (given with its bytes).
+template <class Ecrire>
+std::string reecrire(std::string_view texte, Ecrire ecrire) {
   std::string sortie;
-  sortie.reserve(octets.size());
-  for (std::size_t i = 0; i < octets.size();) {
-    const Point point = lire_point(octets, i);
-    if (point.valeur == kInvalide)
-      sortie.append(kRemplacement);
-    else
-      sortie.append(octets.substr(i, point.longueur));
+  sortie.reserve(texte.size());
+  for (std::size_t i = 0; i < texte.size();) {
+    const Point point = lire_point(texte, i);
+    ecrire(sortie, point.valeur, texte.substr(i, point.longueur));
     i += point.longueur;
   }
   return sortie;
+}
+
+}  // namespace
+
+std::string reparer_utf8(std::string_view octets) {
+  return reecrire(octets, [](std::string& sortie, char32_t valeur, std::string_view brut) {
+    sortie.append(valeur == kInvalide ? kRemplacement : brut);
+  });
 }
 
 std::string_view rogner(std::string_view texte) {
@@ -113,17 +119,13 @@ std::string_view rogner(std::string_view texte) {
 }
 
 std::string minuscules(std::string_view texte) {
-  std::string sortie;
-  sortie.reserve(texte.size());
-  for (std::size_t i = 0; i < texte.size();) {
-    const Point point = lire_point(texte, i);
-    if (point.valeur == kInvalide)
-      sortie.append(texte.substr(i, point.longueur));
+  // Stray bytes are kept as they are.
+  return reecrire(texte, [](std::string& sortie, char32_t valeur, std::string_view brut) {
+    if (valeur == kInvalide)
+      sortie.append(brut);
     else
-      ajouter_point(sortie, plateforme::minuscule_unicode(point.valeur));
-    i += point.longueur;
-  }
-  return sortie;
+      ajouter_point(sortie, plateforme::minuscule_unicode(valeur));
+  });
 }
 
 std::string_view premiers_caracteres(std::string_view texte, std::size_t nombre) {
