@@ -4,6 +4,7 @@
 
 #include "commandes/commandes_natives.hpp"
 #include "plateforme/plateforme.hpp"
+#include "wifi/commandes_wifi.hpp"
 
 namespace korval {
 namespace {
@@ -35,6 +36,9 @@ std::expected<plateforme::VerrouExclusif, std::string> verrouiller_donnees(
 }  // namespace
 
 int demarrer_application(const coquille::OptionsCoquille& options) {
+  // The Wi-Fi state exists from the start, server stopped; the interface starts it.
+  auto wifi = std::make_shared<wifi::WifiRuntime>();
+
   coquille::ConfigurationApplication configuration;
   auto construite = plateforme::executer_sur_fil(
       kPileConfiguration, [&configuration] { configuration = coquille::construire_configuration(); });
@@ -45,6 +49,7 @@ int demarrer_application(const coquille::OptionsCoquille& options) {
 
   commandes::TableCommandes commandes;
   commandes::enregistrer_commandes_fichiers(commandes);
+  wifi::enregistrer_commandes_wifi(commandes, wifi);
 
   if (auto affichage = coquille::initialiser_affichage(); !affichage) return echec(affichage.error());
   auto verrou = verrouiller_donnees(configuration);

@@ -4,6 +4,7 @@
 
 #include "commandes/commandes_natives.hpp"
 #include "environnement_test.hpp"
+#include "wifi/commandes_wifi.hpp"
 
 namespace korval::commandes {
 namespace {
@@ -76,6 +77,7 @@ TEST_F(TableCommandesTest, RefuseUnSecondEnregistrementDuMemeNom) {
 TEST(CommandesNatives, DeclarationIdentiqueACelleDeLInterface) {
   TableCommandes table;
   enregistrer_commandes_fichiers(table);
+  wifi::enregistrer_commandes_wifi(table, std::make_shared<wifi::WifiRuntime>(wifi::OptionsWifi{}));
   const auto interface = nlohmann::json::parse(tests::lire_fichier(KORVAL_COMMANDES_WEB));
   EXPECT_EQ(table.description(), interface);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,10 +32,27 @@ std::string message_systeme(int code_erreur);
 // Creates a folder and its missing parents; the error is the system's text.
 std::expected<void, std::string> creer_dossiers(const std::filesystem::path& dossier);
 
+// Creates a folder and its missing parents, then makes that folder reachable by
+// its owner only (it holds secrets). The error is the system's text.
+std::expected<void, std::string> creer_dossier_prive(const std::filesystem::path& dossier);
+
 // Writes a whole file, replacing an existing one only once the new content is
 // complete (written beside it, then renamed over it). The error is the system's text.
 std::expected<void, std::string> ecrire_fichier(const std::filesystem::path& chemin,
                                                 std::string_view contenu);
+
+// The same, for a file that only its owner may read or write.
+std::expected<void, std::string> ecrire_fichier_prive(const std::filesystem::path& chemin,
+                                                      std::string_view contenu);
+
+// A whole file's bytes; the error is the system's text.
+std::expected<std::string, std::string> lire_fichier(const std::filesystem::path& chemin);
+
+// Fills the buffer from the system's cryptographic random generator.
+std::expected<void, std::string> octets_aleatoires(std::span<std::byte> tampon);
+
+// Unicode simple lower-case mapping of one code point.
+char32_t minuscule_unicode(char32_t point);
 
 // Opens a file or a link with the user's default program, in a detached process
 // that is never waited for. The error is the system's text when it cannot start.

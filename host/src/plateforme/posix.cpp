@@ -7,11 +7,15 @@
 #include <cstring>
 #include <fcntl.h>
 #include <pthread.h>
+#include <locale.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <wctype.h>
 
 extern char** environ;
 
@@ -54,6 +58,12 @@ std::expected<void, std::string> creer_dossiers(const std::filesystem::path& dos
   return {};
 }
 
+std::expected<void, std::string> creer_dossier_prive(const std::filesystem::path& dossier) {
+  if (auto cree = creer_dossiers(dossier); !cree) return cree;
+  if (::chmod(dossier.c_str(), S_IRWXU) != 0) return std::unexpected(message_systeme(errno));
+  return {};
+}
+
 namespace {
 
 std::expected<void, std::string> ecrire_tout(int descripteur, std::string_view contenu) {
@@ -68,20 +78,18 @@ std::expected<void, std::string> ecrire_tout(int descripteur, std::string_view c
   return {};
 }
 
-}  // namespace
-
-std::expected<void, std::string> ecrire_fichier(const std::filesystem::path& chemin,
-                                                std::string_view contenu) {
-  // The new content goes to a sibling file first: a failed write never damages the
-  // file it was meant to replace. O_EXCL with a per-process counter keeps two writers
-  // apart; the usual mode (0666 less the umask) applies.
+// The new content goes to a sibling file first: a failed write never damages the
+// file it was meant to replace. O_EXCL with a per-process counter keeps two writers
+// apart; the mode (less the umask) is the replaced file's new mode.
+std::expected<void, std::string> remplacer_fichier(const std::filesystem::path& chemin,
+                                                   std::string_view contenu, mode_t mode) {
   static std::atomic<unsigned> compteur{0};
   std::string provisoire;
   int descripteur = -1;
   do {
     provisoire = chemin.string() + ".korval-" + std::to_string(::getpid()) + "-" +
                  std::to_string(compteur++);
-    descripteur = ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    descripteur = ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   } while (descripteur < 0 && errno == EEXIST);
   if (descripteur < 0) return std::unexpected(message_systeme(errno));
 
@@ -92,6 +100,58 @@ std::expected<void, std::string> ecrire_fichier(const std::filesystem::path& che
     resultat = std::unexpected(message_systeme(errno));
   if (!resultat) ::unlink(provisoire.c_str());
   return resultat;
+}
+
+}  // namespace
+
+std::expected<void, std::string> ecrire_fichier(const std::filesystem::path& chemin,
+                                                std::string_view contenu) {
+  return remplacer_fichier(chemin, contenu, 0666);
+}
+
+std::expected<void, std::string> ecrire_fichier_prive(const std::filesystem::path& chemin,
+                                                      std::string_view contenu) {
+  return remplacer_fichier(chemin, contenu, S_IRUSR | S_IWUSR);
+}
+
+std::expected<std::string, std::string> lire_fichier(const std::filesystem::path& chemin) {
+  const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descripteur < 0) return std::unexpected(message_systeme(errno));
+  struct stat infos {};
+  std::expected<std::string, std::string> contenu = std::string();
+  // A folder opens like a file here; only regular files have content to give.
+  if (::fstat(descripteur, &infos) != 0) contenu = std::unexpected(message_systeme(errno));
+  else if (!S_ISREG(infos.st_mode)) contenu = std::unexpected(message_systeme(EISDIR));
+  char morceau[65536];
+  while (contenu) {
+    const ssize_t lus = ::read(descripteur, morceau, sizeof morceau);
+    if (lus == 0) break;
+    if (lus < 0 && errno != EINTR) contenu = std::unexpected(message_systeme(errno));
+    if (lus > 0) contenu->append(morceau, static_cast<std::size_t>(lus));
+  }
+  ::close(descripteur);
+  return contenu;
+}
+
+std::expected<void, std::string> octets_aleatoires(std::span<std::byte> tampon) {
+  while (!tampon.empty()) {
+    const ssize_t lus = ::getrandom(tampon.data(), tampon.size(), 0);
+    if (lus < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(message_systeme(errno));
+    }
+    tampon = tampon.subspan(static_cast<std::size_t>(lus));
+  }
+  return {};
+}
+
+char32_t minuscule_unicode(char32_t point) {
+  // The process's own locale may be "C", whose mapping stops at ASCII: use the
+  // built-in UTF-8 locale explicitly, once.
+  static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  if (utf8 == locale_t{})
+    return point >= U'A' && point <= U'Z' ? point - U'A' + U'a' : point;
+  return static_cast<char32_t>(::towlower_l(static_cast<wint_t>(point), utf8));
 }
 
 std::expected<void, std::string> ouvrir_avec_programme_par_defaut(const std::string& cible) {

@@ -1,0 +1,22 @@
+# The Wi-Fi server's sources that need neither the embedded assets nor sockets:
+# the request reader, sessions and the sync protocol. The host library builds them,
+# and so does the fuzzing build (host/fuzz/), with the few host sources they use.
+set(KORVAL_SOURCES_WIFI_SANS_ASSETS
+  src/plateforme/posix.cpp
+  src/commandes/nettoyer_nom.cpp
+  src/wifi/texte.cpp
+  src/wifi/requete.cpp
+  src/wifi/reponse.cpp
+  src/wifi/json_outils.cpp
+  src/wifi/limiteur_connexions.cpp
+  src/wifi/wifi_runtime.cpp
+  src/wifi/jeton.cpp
+  src/wifi/comptes.cpp
+  src/wifi/sessions.cpp
+  src/wifi/etat_fichier.cpp
+  src/wifi/instantane.cpp
+  src/wifi/mutations.cpp
+  src/wifi/acces.cpp
+  src/wifi/rejoindre.cpp
+  src/wifi/protocole.cpp)
+list(TRANSFORM KORVAL_SOURCES_WIFI_SANS_ASSETS PREPEND "${CMAKE_CURRENT_LIST_DIR}/")

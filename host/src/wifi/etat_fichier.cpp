@@ -1,0 +1,61 @@
+#include "wifi/etat_fichier.hpp"
+
+#include "commandes/nettoyer_nom.hpp"
+#include "plateforme/plateforme.hpp"
+#include "wifi/json_outils.hpp"
+#include "wifi/reponse.hpp"
+
+namespace korval::wifi {
+namespace {
+
+nlohmann::json sessions_encore_valides(const nlohmann::json& sauvees, std::int64_t maintenant) {
+  auto gardees = nlohmann::json::array();
+  for (const auto& session : sauvees) {
+    const auto expire = entier(session, "expire_le_ms");
+    if (!est_vrai(session, "revoquee") && expire && *expire > maintenant)
+      gardees.push_back(session);
+  }
+  return gardees;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> chemin_fichier_etat(const EtatWifi& etat) {
+  if (!etat.dossier_local) return std::nullopt;
+  return *etat.dossier_local / "KORVAL" /
+         commandes::nettoyer_nom(etat.identifiant_paquet, "com.korval.app") / "wifi_state.json";
+}
+
+void charger_etat(EtatWifi& etat, std::int64_t maintenant) {
+  const auto chemin = chemin_fichier_etat(etat);
+  if (!chemin) return;
+  const auto contenu = plateforme::lire_fichier(*chemin);
+  if (!contenu) return;
+  const auto sauve = analyser_json(*contenu);
+  if (!sauve) return;
+
+  if (const auto* sessions = membre(*sauve, "sessions"); sessions && sessions->is_array())
+    etat.sessions = sessions_encore_valides(*sessions, maintenant);
+  if (const auto* appliques = membre(*sauve, "applied_op_uuids");
+      appliques && appliques->is_array()) {
+    etat.applied_op_uuids.clear();
+    for (const auto& uuid : *appliques)
+      if (uuid.is_string()) etat.applied_op_uuids.push_back(uuid.get<std::string>());
+  }
+  if (const auto revision = entier_positif(*sauve, "revision"))
+    etat.revision = std::max(etat.revision, *revision);
+}
+
+void enregistrer_etat(const EtatWifi& etat) {
+  const auto chemin = chemin_fichier_etat(etat);
+  if (!chemin) return;
+  if (!plateforme::creer_dossier_prive(chemin->parent_path())) return;
+  const nlohmann::json contenu = {
+      {"sessions", etat.sessions},
+      {"applied_op_uuids", etat.applied_op_uuids},
+      {"revision", etat.revision},
+  };
+  (void)plateforme::ecrire_fichier_prive(*chemin, texte_json(contenu));
+}
+
+}  // namespace korval::wifi

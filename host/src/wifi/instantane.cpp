@@ -1,0 +1,79 @@
+#include "wifi/instantane.hpp"
+
+#include <optional>
+
+#include "wifi/json_outils.hpp"
+#include "wifi/sessions.hpp"
+
+namespace korval::wifi {
+namespace {
+
+void rejouer(nlohmann::json& tables, const nlohmann::json& mutation) {
+  const auto table = texte(mutation, "table");
+  const auto type = texte(mutation, "type");
+  if (!table || table->empty() || (type != "upsert" && type != "delete")) return;
+  nlohmann::json& liste = tables[*table];
+  if (liste.is_null()) liste = nlohmann::json::array();
+  if (!liste.is_array()) return;
+  if (type == "upsert") {
+    if (const auto* fiche = membre(mutation, "record")) placer_fiche(liste, *fiche);
+  } else {
+    retirer_fiches(liste, texte_ou_vide(mutation, "id"));
+  }
+}
+
+void prendre_texte(std::string& cible, const nlohmann::json& instantane, std::string_view cle) {
+  if (auto valeur = texte(instantane, cle)) cible = std::move(*valeur);
+}
+
+// Moves the member out of the snapshot when it has the expected type.
+std::optional<nlohmann::json> prendre(nlohmann::json& instantane, std::string_view cle,
+                                      nlohmann::json::value_t type) {
+  if (!instantane.is_object()) return std::nullopt;
+  const auto trouve = instantane.find(cle);
+  if (trouve == instantane.end() || trouve->type() != type) return std::nullopt;
+  return std::move(*trouve);
+}
+
+}  // namespace
+
+void placer_fiche(nlohmann::json& table, const nlohmann::json& fiche) {
+  const std::string id = texte_ou_vide(fiche, "id");
+  for (auto& element : table)
+    if (a_pour_id(element, id)) {
+      element = fiche;
+      return;
+    }
+  table.push_back(fiche);
+}
+
+void retirer_fiches(nlohmann::json& table, std::string_view id) {
+  auto& elements = table.get_ref<nlohmann::json::array_t&>();
+  std::erase_if(elements, [id](const nlohmann::json& element) { return a_pour_id(element, id); });
+}
+
+void appliquer_instantane(EtatWifi& etat, nlohmann::json instantane) {
+  using Type = nlohmann::json::value_t;
+  prendre_texte(etat.app_nom, instantane, "app_nom");
+  prendre_texte(etat.app_version, instantane, "app_version");
+  prendre_texte(etat.identifiant_paquet, instantane, "identifiant_paquet");
+  if (auto structure = prendre(instantane, "structure", Type::object))
+    etat.structure = std::move(*structure);
+  if (auto comptes = prendre(instantane, "comptes", Type::array);
+      comptes && !etat.comptes_modifies) {
+    etat.comptes = std::move(*comptes);
+    revoquer_sessions_sans_compte_actif(etat);
+  }
+  if (auto invitations = prendre(instantane, "invitations", Type::array);
+      invitations && !etat.invitations_modifiees)
+    etat.invitations = std::move(*invitations);
+  if (auto tables = prendre(instantane, "tables", Type::object)) {
+    for (const auto& mutation : etat.mutations) rejouer(*tables, mutation);
+    etat.tables = std::move(*tables);
+  }
+  if (auto tombstones = prendre(instantane, "tombstones", Type::array))
+    etat.tombstones = std::move(*tombstones);
+  ++etat.revision;
+}
+
+}  // namespace korval::wifi

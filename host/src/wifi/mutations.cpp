@@ -1,0 +1,156 @@
+#include "wifi/mutations.hpp"
+
+#include <algorithm>
+
+#include "wifi/comptes.hpp"
+#include "wifi/etat_fichier.hpp"
+#include "wifi/instantane.hpp"
+#include "wifi/json_outils.hpp"
+#include "wifi/sessions.hpp"
+
+namespace korval::wifi {
+namespace {
+
+using nlohmann::json;
+
+// What every accepted change shares.
+struct Changement {
+  std::string op_uuid;
+  std::string table;
+  std::string utilisateur;
+  std::int64_t maintenant;
+};
+
+bool deja_appliquee(const EtatWifi& etat, std::string_view op_uuid) {
+  return std::ranges::find(etat.applied_op_uuids, op_uuid) != etat.applied_op_uuids.end();
+}
+
+void retirer_tombstones(EtatWifi& etat, std::string_view table, std::string_view id) {
+  std::erase_if(etat.tombstones.get_ref<json::array_t&>(), [&](const json& tombstone) {
+    return texte(tombstone, "table") == table && a_pour_id(tombstone, id);
+  });
+}
+
+// The queued form of a change, as the owner's pull hands it over.
+json en_file(const Changement& changement, std::string_view type) {
+  return {{"op_uuid", changement.op_uuid},
+          {"type", type},
+          {"table", changement.table},
+          {"utilisateur", changement.utilisateur}};
+}
+
+// Queues the change, raises the revision and saves the state file.
+Reponse accepter(EtatWifi& etat, json mise_en_file, json reponse) {
+  etat.mutations.push_back(std::move(mise_en_file));
+  ++etat.revision;
+  enregistrer_etat(etat);
+  reponse["ok"] = true;
+  reponse["revision"] = etat.revision;
+  return reponse_json(200, reponse);
+}
+
+std::uint64_t version_courante(const json& element) {
+  return entier_positif(element, "version_enregistrement").value_or(1);
+}
+
+Reponse conflit(const EtatWifi& etat, const json& courante) {
+  return reponse_json(409, {{"ok", false},
+                            {"conflit", true},
+                            {"erreur", "Conflit de version : cette fiche a été modifiée ailleurs."},
+                            {"current", courante},
+                            {"revision", etat.revision}});
+}
+
+Reponse upsert(EtatWifi& etat, const json& mutation, const Changement& changement) {
+  const json* recu = membre(mutation, "record");
+  if (recu == nullptr || !recu->is_object()) return reponse_erreur(400, "Enregistrement manquant.");
+  const std::string id = texte_ou_vide(*recu, "id");
+  if (id.empty()) return reponse_erreur(400, "Identifiant d'enregistrement manquant.");
+  json& table = etat.tables[changement.table];
+  if (table.is_null()) table = json::array();
+  if (!table.is_array())
+    return reponse_erreur(400,
+                          "Table « " + changement.table + " » illisible sur l'appareil maître.");
+
+  const auto base = entier_positif(mutation, "base_version");
+  const auto trouvee = std::ranges::find_if(table, [&](const json& e) { return a_pour_id(e, id); });
+  std::uint64_t version = 1;
+  json fiche = *recu;
+  fiche["cree_le"] = horodatage_iso(changement.maintenant);
+  if (trouvee != table.end()) {
+    const std::uint64_t courante = version_courante(*trouvee);
+    if (base && !est_vrai(mutation, "force") && *base < courante) return conflit(etat, *trouvee);
+    version = (base && *base > courante ? *base : courante) + 1;
+    if (auto cree_le = texte(*trouvee, "cree_le")) fiche["cree_le"] = *cree_le;
+  }
+  fiche["version_enregistrement"] = version;
+  fiche["op_uuid"] = changement.op_uuid;
+  fiche["modifie_le"] = horodatage_iso(changement.maintenant);
+  fiche["est_formation"] = false;
+  placer_fiche(table, fiche);
+
+  retirer_tombstones(etat, changement.table, id);
+  etat.applied_op_uuids.push_back(changement.op_uuid);
+  if (etat.applied_op_uuids.size() > kOperationsGardees)
+    etat.applied_op_uuids.erase(etat.applied_op_uuids.begin(),
+                                etat.applied_op_uuids.end() - kOperationsGardees);
+  json mise_en_file = en_file(changement, "upsert");
+  mise_en_file["record"] = fiche;
+  return accepter(etat, std::move(mise_en_file), {{"record", fiche}});
+}
+
+Reponse supprimer(EtatWifi& etat, const json& mutation, const Changement& changement) {
+  const std::string id = texte_ou_vide(mutation, "id");
+  if (id.empty()) return reponse_erreur(400, "Identifiant à supprimer manquant.");
+  // Nothing is created for a table the host does not hold: the delete is still
+  // accepted and reaches the owner.
+  if (auto table = etat.tables.find(changement.table);
+      table != etat.tables.end() && table->is_array())
+    retirer_fiches(*table, id);
+
+  retirer_tombstones(etat, changement.table, id);
+  etat.tombstones.push_back({{"table", changement.table},
+                             {"id", id},
+                             {"deleted_at", horodatage_iso(changement.maintenant)},
+                             {"deleted_by", changement.utilisateur}});
+  etat.applied_op_uuids.push_back(changement.op_uuid);
+  json mise_en_file = en_file(changement, "delete");
+  mise_en_file["id"] = id;
+  return accepter(etat, std::move(mise_en_file), json::object());
+}
+
+bool table_de_module(std::string_view table) {
+  return std::ranges::find(kTablesModules, table) != kTablesModules.end();
+}
+
+}  // namespace
+
+Reponse traiter_mutation(EtatWifi& etat, const json& mutation, std::string_view jeton,
+                         std::int64_t maintenant) {
+  const auto session = authentifier(etat, jeton, maintenant);
+  if (!session) return reponse_erreur(session.error().code, session.error().erreur);
+  const json& enregistree = etat.sessions[session->index];
+  const std::string role = texte(enregistree, "role").value_or("lecteur");
+  const Droits droits = droits_du_role(role);
+  const auto type = texte(mutation, "type");
+  if (!droits.peut_ecrire)
+    return reponse_erreur(403, "Rôle Lecteur : accès strictement en lecture seule.");
+  if (type == "delete" && !droits.peut_supprimer)
+    return reponse_erreur(
+        403, "Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire.");
+
+  Changement changement{texte_ou_vide(mutation, "op_uuid"), texte_ou_vide(mutation, "table"),
+                        texte(enregistree, "identifiant").value_or("collab"), maintenant};
+  if (changement.table.empty() || changement.op_uuid.empty())
+    return reponse_erreur(400, "Paramètres de mutation incomplets (table/op_uuid).");
+  if (!table_de_module(changement.table))
+    return reponse_erreur(
+        400, "Table « " + changement.table + " » non modifiable par un collaborateur.");
+  if (deja_appliquee(etat, changement.op_uuid))
+    return reponse_json(200, {{"ok", true}, {"idempotent", true}, {"revision", etat.revision}});
+  if (type == "upsert") return upsert(etat, mutation, changement);
+  if (type == "delete") return supprimer(etat, mutation, changement);
+  return reponse_erreur(400, "Type de mutation inconnu.");
+}
+
+}  // namespace korval::wifi

@@ -1,0 +1,245 @@
+#include "wifi/acces.hpp"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "etat_wifi_test.hpp"
+#include "wifi/sessions.hpp"
+
+namespace korval::wifi {
+namespace {
+
+using nlohmann::json;
+
+using tests::corps;
+using tests::kDebut;
+
+struct Attendu {
+  int code;
+  json corps;
+};
+
+void verifier(const Reponse& reponse, const Attendu& attendu) {
+  EXPECT_EQ(reponse.code, attendu.code);
+  EXPECT_EQ(corps(reponse), attendu.corps);
+}
+
+json refus(std::string erreur) { return {{"ok", false}, {"erreur", erreur}}; }
+
+TEST(Sel, IndicesDeConnexionParIdentifiant) {
+  auto etat = tests::etat_de_test();
+  const json alice = {
+      {"ok", true}, {"sel_hex", "5e15"}, {"a_mot_de_passe", true}, {"premier_acces", false}};
+  const std::vector<std::pair<std::string, Attendu>> cas = {
+      {"identifiant=Alice", {200, alice}},
+      {"x=1&identifiant=+%41lice+&identifiant=zoe", {200, alice}},
+      {"identifiant=bruno",
+       {200,
+        {{"ok", true}, {"sel_hex", "5e15"}, {"a_mot_de_passe", false}, {"premier_acces", false}}}},
+      {"identifiant=NINA",
+       {200,
+        {{"ok", true}, {"sel_hex", "5e15"}, {"a_mot_de_passe", true}, {"premier_acces", true}}}},
+      {"identifiant=zoe", {403, refus("Ce compte a été révoqué par le Propriétaire.")}},
+      {"identifiants=alice",
+       {404, refus("Identifiant collaborateur introuvable sur l'appareil maître.")}},
+      {"", {404, refus("Identifiant collaborateur introuvable sur l'appareil maître.")}},
+  };
+  for (const auto& [requete, attendu] : cas) {
+    SCOPED_TRACE(requete);
+    verifier(traiter_sel(etat, requete), attendu);
+  }
+}
+
+TEST(Rejoindre, ReserveLInvitationEtMontreLeCompte) {
+  auto etat = tests::etat_de_test();
+  const json nina = {{"ok", true},          {"identifiant", "nina"}, {"nom_complet", "Nom de nina"},
+                     {"role", "operateur"}, {"premier_acces", true}, {"a_mot_de_passe", true},
+                     {"sel_hex", "5e15"}};
+  verifier(traiter_rejoindre(etat, {{"code", " 123456 "}, {"device_label", "x"}}, kDebut),
+           {200, nina});
+  EXPECT_EQ(etat.invitations[0]["statut"], "reservee");
+  EXPECT_TRUE(etat.invitations_modifiees);
+  verifier(traiter_rejoindre(etat, {{"code", "123456"}}, kDebut), {200, nina});
+
+  const auto connexion = traiter_connexion(etat,
+                                           {{"identifiant", "nina"},
+                                            {"pin_hash_hex", "aa04"},
+                                            {"mot_de_passe_hash_hex", "bb04"},
+                                            {"code_invite", "123456"},
+                                            {"nouveau_sel_hex", "5e16"},
+                                            {"nouveau_pin_hash_hex", "cc04"},
+                                            {"nouveau_mdp_hash_hex", "dd04"}},
+                                           kDebut);
+  ASSERT_EQ(connexion.code, 200);
+  EXPECT_EQ(etat.invitations[0]["statut"], "consomme");
+  verifier(traiter_rejoindre(etat, {{"code", "123456"}}, kDebut),
+           {400, refus("Cette invitation a déjà été utilisée.")});
+}
+
+TEST(Rejoindre, Refus) {
+  auto etat = tests::etat_de_test();
+  etat.invitations.push_back(
+      {{"code", "333333"}, {"statut", "annulee"}, {"collaborateur_id", "c-alice"}});
+  etat.invitations.push_back({{"code", "444444"}, {"collaborateur_id", "c-zoe"}});
+  etat.invitations.push_back(
+      {{"code", "555555"}, {"collaborateur_id", "c-inconnu"}, {"identifiant", "inconnu"}});
+  etat.invitations.push_back({{"code", "666666"}, {"identifiant", "ALICE"}, {"expire_le_ms", 0}});
+  const std::vector<std::pair<json, Attendu>> cas = {
+      {{{"code", "222222"}},
+       {400,
+        refus(
+            "Cette invitation de 15 minutes a expiré. Demandez-en une nouvelle au propriétaire.")}},
+      {{{"code", "333333"}}, {400, refus("Cette invitation a été annulée.")}},
+      {{{"code", "444444"}}, {403, refus("Ce compte collaborateur a été révoqué.")}},
+      {{{"code", "555555"}}, {404, refus("Compte collaborateur associé introuvable.")}},
+      {{{"code", "000000"}}, {404, refus("Code d'invitation introuvable sur l'appareil maître.")}},
+      {{{"code", 123456}}, {404, refus("Code d'invitation introuvable sur l'appareil maître.")}},
+      {json::object(), {404, refus("Code d'invitation introuvable sur l'appareil maître.")}},
+  };
+  for (const auto& [corps_requete, attendu] : cas) {
+    SCOPED_TRACE(corps_requete.dump());
+    verifier(traiter_rejoindre(etat, corps_requete, kDebut), attendu);
+  }
+  EXPECT_EQ(etat.invitations[1]["statut"], "expiree");
+  EXPECT_EQ(traiter_rejoindre(etat, {{"code", "666666"}}, kDebut).code,
+            200);  // no expiry, found by identifier
+}
+
+TEST(Connexion, OuvreUneSessionPourLIdentifiantRogneEtEnMinuscules) {
+  auto etat = tests::etat_de_test();
+  const auto reponse = traiter_connexion(etat,
+                                         {{"identifiant", "  Alice "},
+                                          {"pin_hash_hex", "aa01"},
+                                          {"mot_de_passe_hash_hex", "bb01"},
+                                          {"device_label", std::string(90, 'x')}},
+                                         kDebut);
+  ASSERT_EQ(reponse.code, 200) << reponse.corps;
+  const json recu = corps(reponse);
+  EXPECT_TRUE(std::regex_match(recu["token"].get<std::string>(), std::regex("[0-9a-f]{64}")));
+  json publique = tests::instantane_de_test()["comptes"][0];
+  for (const char* secret : {"sel_hex", "pin_hash_hex", "mot_de_passe_hash_hex"})
+    publique.erase(secret);
+  EXPECT_EQ(recu["compte"], publique);
+  EXPECT_EQ(recu["structure"], json({{"nomOrganisme", "SCI Mabiala"}}));
+  EXPECT_EQ(recu["revision"], etat.revision);
+
+  ASSERT_EQ(etat.sessions.size(), 1u);
+  EXPECT_EQ(etat.sessions[0], json({{"token", recu["token"]},
+                                    {"compte_id", "c-alice"},
+                                    {"identifiant", "alice"},
+                                    {"nom_complet", "Nom de alice"},
+                                    {"role", "operateur"},
+                                    {"device_label", std::string(80, 'x')},
+                                    {"cree_le_ms", kDebut},
+                                    {"derniere_activite_ms", kDebut},
+                                    {"expire_le_ms", kDebut + 86'400'000},
+                                    {"revoquee", false}}));
+}
+
+TEST(Connexion, Refus) {
+  auto etat = tests::etat_de_test();
+  const std::vector<std::pair<json, Attendu>> cas = {
+      {{{"identifiant", "inconnu"}, {"pin_hash_hex", "aa01"}},
+       {401, refus("Identifiant introuvable sur l'appareil maître.")}},
+      {{{"identifiant", "zoe"}, {"pin_hash_hex", "aa05"}},
+       {403, refus("Ce compte collaborateur a été révoqué par le Propriétaire.")}},
+      {{{"identifiant", "bruno"}, {"pin_hash_hex", "aa0"}}, {401, refus("Code PIN incorrect.")}},
+      {{{"identifiant", "bruno"}, {"pin_hash_hex", "aa022"}}, {401, refus("Code PIN incorrect.")}},
+      {{{"identifiant", "bruno"}, {"pin_hash_hex", ""}}, {401, refus("Code PIN incorrect.")}},
+      {{{"identifiant", "alice"}, {"pin_hash_hex", "aa01"}},
+       {401, refus("Mot de passe incorrect.")}},
+      {{{"identifiant", "alice"}, {"pin_hash_hex", "aa01"}, {"mot_de_passe_hash_hex", "bb02"}},
+       {401, refus("Mot de passe incorrect.")}},
+      {{{"identifiant", "nina"},
+        {"pin_hash_hex", "aa04"},
+        {"mot_de_passe_hash_hex", "bb04"},
+        {"nouveau_sel_hex", "5e16"},
+        {"nouveau_pin_hash_hex", "cc04"}},
+       {400, refus("Premier accès : vous devez définir votre nouveau mot de passe personnel (6+ "
+                   "caractères) et votre nouveau PIN à 6 chiffres.")}},
+  };
+  for (const auto& [corps_requete, attendu] : cas) {
+    SCOPED_TRACE(corps_requete.dump());
+    verifier(traiter_connexion(etat, corps_requete, kDebut), attendu);
+  }
+  EXPECT_TRUE(etat.sessions.empty());
+  EXPECT_TRUE(etat.comptes[3]["premier_acces"].get<bool>());
+  EXPECT_FALSE(etat.comptes_modifies);
+}
+
+TEST(Connexion, PremierAccesRemplaceLesIdentifiantsJusquAuTirage) {
+  auto etat = tests::etat_de_test();
+  const auto reponse = traiter_connexion(etat,
+                                         {{"identifiant", "nina"},
+                                          {"pin_hash_hex", "aa04"},
+                                          {"mot_de_passe_hash_hex", "bb04"},
+                                          {"nouveau_sel_hex", "5e16"},
+                                          {"nouveau_pin_hash_hex", "cc04"},
+                                          {"nouveau_mdp_hash_hex", "dd04"}},
+                                         kDebut);
+  ASSERT_EQ(reponse.code, 200);
+  EXPECT_FALSE(corps(reponse)["compte"]["premier_acces"].get<bool>());
+  EXPECT_TRUE(etat.comptes_modifies);
+
+  appliquer_instantane(etat, tests::instantane_de_test());  // the owner's older copy
+  EXPECT_EQ(etat.comptes[3]["pin_hash_hex"], "cc04");
+  EXPECT_EQ(etat.comptes[3]["sel_hex"], "5e16");
+  EXPECT_EQ(etat.comptes[3]["mot_de_passe_hash_hex"], "dd04");
+  EXPECT_EQ(
+      traiter_connexion(
+          etat,
+          {{"identifiant", "nina"}, {"pin_hash_hex", "cc04"}, {"mot_de_passe_hash_hex", "dd04"}},
+          kDebut)
+          .code,
+      200);
+}
+
+TEST(Connexion, EchecsRepetesRalentisPuisRemisAZeroParUnSucces) {
+  auto etat = tests::etat_de_test();
+  const json faux = {{"identifiant", "bruno"}, {"pin_hash_hex", "0000"}};
+  const json juste = {{"identifiant", "bruno"}, {"pin_hash_hex", "aa02"}};
+  std::int64_t t = kDebut;
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(corps(traiter_connexion(etat, faux, t))["erreur"], "Code PIN incorrect.");
+  // The 10th failure in a row blocks even the right PIN for 1 s; other identifiers are free.
+  verifier(
+      traiter_connexion(etat, juste, t + 999),
+      {401,
+       refus("Trop de tentatives de connexion pour cet identifiant. Réessayez dans 1 seconde.")});
+  EXPECT_EQ(
+      traiter_connexion(
+          etat,
+          {{"identifiant", "alice"}, {"pin_hash_hex", "aa01"}, {"mot_de_passe_hash_hex", "bb01"}},
+          t)
+          .code,
+      200);
+  t += 1000;
+  traiter_connexion(etat, faux, t);  // 11th: 2 s
+  EXPECT_EQ(corps(traiter_connexion(etat, juste, t + 1999))["erreur"],
+            "Trop de tentatives de connexion pour cet identifiant. Réessayez dans 1 seconde.");
+  for (int i = 0; i < 12; ++i) {  // the delay doubles up to its ceiling
+    t += LimiteurConnexions::kDelaiMaxMs;
+    traiter_connexion(etat, faux, t);
+  }
+  EXPECT_EQ(corps(traiter_connexion(etat, juste, t))["erreur"],
+            "Trop de tentatives de connexion pour cet identifiant. Réessayez dans 300 secondes.");
+  t += LimiteurConnexions::kDelaiMaxMs;
+  EXPECT_EQ(traiter_connexion(etat, juste, t).code, 200);
+  for (int i = 0; i < 9; ++i) traiter_connexion(etat, faux, t);
+  EXPECT_EQ(traiter_connexion(etat, juste, t).code, 200);
+}
+
+TEST(Deconnexion, RevoqueLaSessionEtRepondToujours200) {
+  auto etat = tests::etat_de_test();
+  const auto jeton = tests::connecter(etat, "bruno", "aa02");
+  verifier(traiter_deconnexion(etat, ""), {200, {{"ok", true}}});
+  verifier(traiter_deconnexion(etat, "inconnu"), {200, {{"ok", true}}});
+  EXPECT_FALSE(etat.sessions[0]["revoquee"].get<bool>());
+  verifier(traiter_deconnexion(etat, jeton), {200, {{"ok", true}}});
+  EXPECT_EQ(authentifier(etat, jeton, kDebut).error().erreur,
+            "Session révoquée par le Propriétaire.");
+}
+
+}  // namespace
+}  // namespace korval::wifi

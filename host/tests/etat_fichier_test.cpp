@@ -1,0 +1,120 @@
+#include "wifi/etat_fichier.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "environnement_test.hpp"
+#include "etat_wifi_test.hpp"
+#include "plateforme/plateforme.hpp"
+#include "wifi/mutations.hpp"
+
+namespace korval::wifi {
+namespace {
+
+using nlohmann::json;
+
+namespace fs = std::filesystem;
+using tests::kDebut;
+
+class EtatFichierTest : public ::testing::Test {
+protected:
+  EtatWifi etat_avec_dossier() {
+    EtatWifi etat = tests::etat_de_test();
+    etat.dossier_local = local_.chemin();
+    return etat;
+  }
+  fs::path fichier() const {
+    return local_.chemin() / "KORVAL" / "com.korval.domaris" / "wifi_state.json";
+  }
+
+  tests::DossierTemporaire local_;
+};
+
+TEST_F(EtatFichierTest, SessionsEtOperationsSurviventAUnRedemarrage) {
+  EtatWifi etat = etat_avec_dossier();
+  const auto revoquee = tests::connecter(etat, "alice", "aa01", "bb01");
+  tests::connecter(etat, "gael", "aa03", "bb03",
+                   kDebut - 86'400'000 + 10);  // 24 h are up at kDebut + 10
+  const auto inactive = tests::connecter(etat, "bruno", "aa02", "", kDebut - 600'000);
+  const auto vivante = tests::connecter(etat, "max", "aa06");
+  traiter_deconnexion(etat, revoquee);
+  etat.applied_op_uuids = {"op-1", "op-2"};
+  etat.revision = 40;
+  enregistrer_etat(etat);
+
+  const json sauve = json::parse(tests::lire_fichier(fichier()));
+  EXPECT_EQ(sauve, json({{"sessions", etat.sessions},
+                         {"applied_op_uuids", {"op-1", "op-2"}},
+                         {"revision", 40}}));
+  EXPECT_EQ(tests::lire_fichier(fichier()), sauve.dump());
+
+  EtatWifi redemarre = etat_avec_dossier();
+  redemarre.revision = 7;
+  charger_etat(redemarre, kDebut + 20);
+  ASSERT_EQ(redemarre.sessions.size(),
+            2u);  // idle sessions are kept, revoked and 24 h old ones dropped
+  EXPECT_EQ(redemarre.sessions[0]["token"], inactive);
+  EXPECT_EQ(redemarre.sessions[1]["token"], vivante);
+  EXPECT_EQ(redemarre.applied_op_uuids, (std::vector<std::string>{"op-1", "op-2"}));
+  EXPECT_EQ(redemarre.revision, 40u);
+}
+
+TEST_F(EtatFichierTest, LisibleParLUtilisateurSeulement) {
+  EtatWifi etat = etat_avec_dossier();
+  fs::create_directories(fichier().parent_path());
+  fs::permissions(fichier().parent_path(), fs::perms::all);
+  tests::connecter(etat, "bruno", "aa02");
+  struct stat infos {};
+  ASSERT_EQ(::stat(fichier().c_str(), &infos), 0);
+  EXPECT_EQ(infos.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(fichier().parent_path().c_str(), &infos), 0);
+  EXPECT_EQ(infos.st_mode & 0777, 0700u);
+}
+
+TEST_F(EtatFichierTest, DossierSelonLIdentifiantDePaquetNettoye) {
+  EtatWifi etat;
+  EXPECT_FALSE(chemin_fichier_etat(etat).has_value());
+  etat.dossier_local = local_.chemin();
+  EXPECT_EQ(chemin_fichier_etat(etat),
+            local_.chemin() / "KORVAL" / "com.korval.app" / "wifi_state.json");
+  etat.identifiant_paquet = "../../etc";
+  EXPECT_EQ(chemin_fichier_etat(etat),
+            local_.chemin() / "KORVAL" / "com.korval.app" / "wifi_state.json");
+  etat.identifiant_paquet = "com.korval.domaris";
+  EXPECT_EQ(chemin_fichier_etat(etat), fichier());
+}
+
+TEST_F(EtatFichierTest, FichierAbsentIllisibleOuMalFormeIgnore) {
+  EtatWifi etat = etat_avec_dossier();
+  tests::connecter(etat, "bruno", "aa02");
+  const json sessions = etat.sessions;
+  fs::create_directories(fichier().parent_path());
+  for (const std::string& contenu :
+       {std::string("{pas du json"),
+        std::string(R"({"sessions":{},"applied_op_uuids":"x","revision":-3})"),
+        std::string(R"({"revision":"90","applied_op_uuids":["a",1,"b"]})")}) {
+    SCOPED_TRACE(contenu);
+    ASSERT_TRUE(plateforme::ecrire_fichier(fichier(), contenu));
+    charger_etat(etat, kDebut);
+    EXPECT_EQ(etat.sessions, sessions);
+    EXPECT_EQ(etat.revision, 2u);
+  }
+  EXPECT_EQ(etat.applied_op_uuids, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(EtatFichierTest, MutationAccepteeEcritLEtatAvantDeRepondre) {
+  EtatWifi etat = etat_avec_dossier();
+  const auto jeton = tests::connecter(etat, "gael", "aa03", "bb03");
+  ASSERT_EQ(
+      traiter_mutation(
+          etat, {{"op_uuid", "op-1"}, {"type", "delete"}, {"table", "mes_logements"}, {"id", "l1"}},
+          jeton, kDebut)
+          .code,
+      200);
+  const json sauve = json::parse(tests::lire_fichier(fichier()));
+  EXPECT_EQ(sauve["applied_op_uuids"], json::array({"op-1"}));
+  EXPECT_EQ(sauve["revision"], etat.revision);
+}
+
+}  // namespace
+}  // namespace korval::wifi

@@ -1,0 +1,163 @@
+// The server end to end over 127.0.0.1: real sockets, real threads.
+#include "wifi/serveur.hpp"
+
+#include <gtest/gtest.h>
+
+#include "client_http.hpp"
+#include "plateforme/reseau.hpp"
+#include "serveur_wifi.hpp"
+#include "wifi/fichiers_interface.hpp"
+
+namespace korval::wifi {
+namespace {
+
+using nlohmann::json;
+using tests::echanger;
+using tests::requete_http;
+using tests::ServeurWifiTest;
+
+std::string tete(int code, std::string_view phrase, std::string_view type, std::size_t longueur) {
+  return "HTTP/1.1 " + std::to_string(code) + " " + std::string(phrase) +
+         "\r\nContent-Type: " + std::string(type) +
+         "\r\nContent-Length: " + std::to_string(longueur) +
+         "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
+}
+
+TEST_F(ServeurWifiTest, OptionsEt405) {
+  const auto options = requete_http(port_, "OPTIONS", "/api/wifi/mutate");
+  EXPECT_EQ(options.tete, tete(204, "No Content", "text/plain", 0));
+  EXPECT_EQ(options.corps, "");
+  for (const auto& [methode, chemin] :
+       std::vector<std::pair<std::string, std::string>>{{"PUT", "/api/wifi/mutate"},
+                                                        {"POST", "/api/wifi/info"},
+                                                        {"DELETE", "/"},
+                                                        {"get", "/"}}) {
+    SCOPED_TRACE(methode + " " + chemin);
+    const auto reponse = requete_http(port_, methode, chemin);
+    EXPECT_EQ(reponse.tete, tete(405, "Method Not Allowed", "text/plain", 18));
+    EXPECT_EQ(reponse.corps, "Method Not Allowed");
+  }
+}
+
+TEST_F(ServeurWifiTest, PageDeDepartMarqueeEt404) {
+  for (const auto& [methode, chemin] :
+       std::vector<std::pair<std::string, std::string>>{{"GET", "/api/wifi/mutate"},
+                                                        {"GET", "/rejoindre-equipe?invite=123456"},
+                                                        {"GET", "/equipe/membres"},
+                                                        {"HEAD", "/"}}) {
+    SCOPED_TRACE(methode + " " + chemin);
+    const auto reponse = requete_http(port_, methode, chemin);
+    EXPECT_EQ(reponse.tete, tete(200, "OK", "text/html; charset=utf-8", reponse.corps.size()));
+    EXPECT_NE(reponse.corps.find(std::string(kMetaHoteWifi) + "</head>"), std::string::npos);
+  }
+  for (const char* chemin : {"/assets/absent.js", "/../secret.txt", "/%2e%2e/secret.txt",
+                             "/assets/..%2F..%2Fsecret.txt"}) {
+    SCOPED_TRACE(chemin);
+    const auto reponse = requete_http(port_, "GET", chemin);
+    EXPECT_EQ(reponse.tete, tete(404, "Not Found", "text/plain", 9));
+    EXPECT_EQ(reponse.corps, "Not Found");
+  }
+}
+
+TEST_F(ServeurWifiTest, TeteDe65536OctetsAbandonneeSansReponse) {
+  const auto reponse = echanger(port_, "GET / HTTP/1.1\r\nX: " + std::string(65536, 'a'));
+  EXPECT_FALSE(reponse.recue);
+  EXPECT_EQ(requete_http(port_, "GET", "/api/wifi/info").code, 200);  // the server goes on
+}
+
+TEST_F(ServeurWifiTest, CorpsCoupeALaLongueurAnnoncee) {
+  const std::string corps = R"({"code":"123456"})";
+  const auto reponse =
+      echanger(port_, "POST /api/wifi/rejoindre HTTP/1.1\r\nContent-Length: " +
+                          std::to_string(corps.size()) + "\r\n\r\n" + corps + "}}]]reste");
+  EXPECT_EQ(reponse.code, 200) << reponse.corps;
+  EXPECT_EQ(json::parse(reponse.corps)["identifiant"], "nina");
+}
+
+TEST_F(ServeurWifiTest, ParcoursDUnCollaborateur) {
+  const auto info = requete_http(port_, "GET", "/api/wifi/info");
+  EXPECT_EQ(
+      info.tete.find("Content-Type: application/json; charset=utf-8\r\n") != std::string::npos,
+      true);
+  EXPECT_EQ(json::parse(info.corps)["structure_nom"], "SCI Mabiala");
+  EXPECT_EQ(requete_http(port_, "GET", "/api/wifi/salt?identifiant=Gael").code, 200);
+
+  const auto jeton = connecter("  GAEL", "aa03", "bb03");
+  const auto instantane = requete_http(port_, "GET", "/api/wifi/snapshot", "", jeton);
+  ASSERT_EQ(instantane.code, 200);
+  EXPECT_EQ(json::parse(instantane.corps)["tables"]["loyers_quittances"][0]["id"], "q1");
+
+  const json mutation = {{"op_uuid", "op-1"},
+                         {"type", "upsert"},
+                         {"table", "loyers_quittances"},
+                         {"record", {{"id", "q1"}, {"montant_total", 1}}},
+                         {"base_version", 3}};
+  const auto acceptee = requete_http(port_, "POST", "/api/wifi/mutate", mutation.dump(), jeton);
+  EXPECT_EQ(acceptee.code, 200) << acceptee.corps;
+  EXPECT_EQ(requete_http(port_, "POST", "/api/wifi/mutate", mutation.dump(), jeton)
+                    .corps.find("idempotent") != std::string::npos,
+            true);
+
+  const json tirage = json::parse(tirer_mutations_wifi(*runtime_));
+  EXPECT_EQ(tirage["mutations"].size(), 1u);
+  EXPECT_EQ(requete_http(port_, "POST", "/api/wifi/logout", "", jeton).code, 200);
+  const auto apres = requete_http(port_, "GET", "/api/wifi/snapshot", "", jeton);
+  EXPECT_EQ(apres.code, 401);
+  EXPECT_EQ(json::parse(apres.corps)["erreur"], "Session révoquée par le Propriétaire.");
+}
+
+TEST_F(ServeurWifiTest, ArretPuisRedemarrageGardeLesSessionsDuFichier) {
+  const auto jeton = connecter("bruno", "aa02");
+  const auto ancien_port = port_;
+  arreter(*runtime_);
+  ASSERT_TRUE(tests::attendre_fermeture(ancien_port));
+  EXPECT_FALSE(json::parse(etat_serveur_wifi(*runtime_))["actif"].get<bool>());
+
+  {
+    std::lock_guard verrou(runtime_->verrou);
+    runtime_->etat.sessions = json::array();  // only the file can bring the session back
+  }
+  demarrer_serveur(0);
+  EXPECT_EQ(requete_http(port_, "GET", "/api/wifi/snapshot", "", jeton).code, 200);
+  const json etat = json::parse(etat_serveur_wifi(*runtime_));
+  EXPECT_TRUE(etat["actif"].get<bool>());
+  EXPECT_EQ(etat["url_base"], "http://127.0.0.1:" + std::to_string(port_));
+  EXPECT_EQ(etat["sessions"].size(), 1u);
+}
+
+TEST_F(ServeurWifiTest, DemarrerEnMarcheNOuvrePasDeSecondPort) {
+  const auto premier = port_;
+  demarrer_serveur(40000, json{{"structure", {{"nomOrganisme", "Autre"}}}});
+  EXPECT_EQ(port_, premier);
+  EXPECT_EQ(json::parse(requete_http(port_, "GET", "/api/wifi/info").corps)["structure_nom"],
+            "Autre");
+}
+
+// Listening sockets on the ports given; ports already taken elsewhere are busy too.
+std::vector<plateforme::Socket> occuper(std::uint16_t premier, std::uint16_t apres_dernier) {
+  std::vector<plateforme::Socket> occupes;
+  for (std::uint32_t p = premier; p < apres_dernier; ++p)
+    if (auto socket = plateforme::ouvrir_ecoute("127.0.0.1", static_cast<std::uint16_t>(p)))
+      occupes.push_back(std::move(*socket));
+  return occupes;
+}
+
+TEST_F(ServeurWifiTest, PortsOccupes) {
+  arreter(*runtime_);
+  ASSERT_TRUE(tests::attendre_fermeture(port_));
+  {
+    const auto occupes = occuper(47820, 47830);
+    demarrer_serveur(0);
+    EXPECT_TRUE(port_ < 47820 || port_ > 47829) << port_;
+    EXPECT_EQ(requete_http(port_, "GET", "/api/wifi/info").code, 200);
+    arreter(*runtime_);
+    ASSERT_TRUE(tests::attendre_fermeture(port_));
+  }
+  const auto occupe = occuper(47820, 47821);
+  demarrer_serveur(0);
+  EXPECT_GT(port_, 47820);
+  EXPECT_LE(port_, 47829);
+}
+
+}  // namespace
+}  // namespace korval::wifi
