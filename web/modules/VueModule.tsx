@@ -53,9 +53,18 @@ export function VueModule(p: ProprietesVueModule) {
     liste.memoriserDefilement();
     setMode(suivant);
   };
-  const nouveau = () => (formulaire.ouvrirNouveau(), quitterVers('formulaire'));
-  const modifier = (fiche: Fiche) => (formulaire.ouvrirEdition(fiche), quitterVers('formulaire'));
-  const ouvrir = (fiche: Fiche) => (setFicheCourante(fiche), quitterVers('fiche'));
+  const nouveau = () => {
+    formulaire.ouvrirNouveau();
+    quitterVers('formulaire');
+  };
+  const modifier = (fiche: Fiche) => {
+    formulaire.ouvrirEdition(fiche);
+    quitterVers('formulaire');
+  };
+  const ouvrir = (fiche: Fiche) => {
+    setFicheCourante(fiche);
+    quitterVers('fiche');
+  };
 
   const revenirALaListe = () => {
     formulaire.reinitialiser();
@@ -68,10 +77,17 @@ export function VueModule(p: ProprietesVueModule) {
   };
 
   const enregistrer = async () => {
-    if (!p.droits.peutEcrire) return setMessage('Rôle Lecteur : enregistrement refusé (lecture seule).');
+    if (!p.droits.peutEcrire) {
+      setMessage('Rôle Lecteur : enregistrement refusé (lecture seule).');
+      return;
+    }
     const resultat = await formulaire.enregistrer();
     setDialogueSaisie(false);
-    if (!resultat.ok) return resultat.message && setMessage(resultat.message);
+    if (!resultat.ok) {
+      // Validation errors show under their fields; other failures in the banner.
+      if (resultat.message) setMessage(resultat.message);
+      return;
+    }
     setMessage(resultat.message);
     setFicheCourante(resultat.fiche);
     setMode('liste');
@@ -84,7 +100,8 @@ export function VueModule(p: ProprietesVueModule) {
     try {
       await supprimer_fiches(module.table, ids, p.identifiant);
     } catch {
-      return setMessage('Suppression non appliquée.');
+      setMessage('Suppression non appliquée.');
+      return;
     }
     setSelection((avant) => retirerDeSelection(avant, ids));
     if (mode === 'fiche' && ficheCourante && ids.includes(String(ficheCourante.id))) setMode('liste');
@@ -93,11 +110,13 @@ export function VueModule(p: ProprietesVueModule) {
     setMessage(`${ids.length} élément(s) supprimé(s) définitivement.`);
   };
 
+  // Back requests: the open dialog first, then the form or the sheet.
   useRetourModule(() => {
-    if (dialogueSaisie) return setDialogueSaisie(false), true;
-    if (confirmation) return setConfirmation(null), true;
-    if (mode !== 'liste') return quitter(), true;
-    return false;
+    if (dialogueSaisie) setDialogueSaisie(false);
+    else if (confirmation) setConfirmation(null);
+    else if (mode !== 'liste') quitter();
+    else return false;
+    return true;
   });
 
   return (

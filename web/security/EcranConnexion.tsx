@@ -19,10 +19,23 @@ export function EcranConnexion({ comptes, raisonVerrouillage, onConnecte }: Prop
   const [erreur, setErreur] = useState<string | null>(null);
   const [verification, setVerification] = useState(false);
 
+  // Changing either field clears a shown error.
+  const changerIdentifiant = (valeur: string) => {
+    setIdentifiant(valeur);
+    setErreur(null);
+  };
+  const changerPin = (valeur: string) => {
+    setPin(chiffresPin(valeur));
+    setErreur(null);
+  };
+
   const soumettre = async (e: React.FormEvent) => {
     e.preventDefault();
     const controle = controlerConnexion(comptes, identifiant, pin);
-    if ('erreur' in controle) return setErreur(controle.erreur);
+    if ('erreur' in controle) {
+      setErreur(controle.erreur);
+      return;
+    }
     setVerification(true);
     const correct = await pinCorrect(controle.compte, pin);
     setVerification(false);
@@ -42,7 +55,7 @@ export function EcranConnexion({ comptes, raisonVerrouillage, onConnecte }: Prop
       <label className="korval-champ">
         <span>Compte *</span>
         {actifs.length > 1 ? (
-          <select data-testid="login-identifiant" value={identifiant} onChange={(e) => (setIdentifiant(e.target.value), setErreur(null))}>
+          <select data-testid="login-identifiant" value={identifiant} onChange={(e) => changerIdentifiant(e.target.value)}>
             {actifs.map((compte) => (
               <option key={compte.id} value={compte.identifiant}>
                 {compte.nom_complet} ({compte.identifiant})
@@ -50,7 +63,7 @@ export function EcranConnexion({ comptes, raisonVerrouillage, onConnecte }: Prop
             ))}
           </select>
         ) : (
-          <input data-testid="login-identifiant" autoComplete="username" value={identifiant} onChange={(e) => (setIdentifiant(e.target.value), setErreur(null))} />
+          <input data-testid="login-identifiant" autoComplete="username" value={identifiant} onChange={(e) => changerIdentifiant(e.target.value)} />
         )}
       </label>
       <label className="korval-champ">
@@ -63,7 +76,7 @@ export function EcranConnexion({ comptes, raisonVerrouillage, onConnecte }: Prop
           maxLength={6}
           placeholder="••••••"
           value={pin}
-          onChange={(e) => (setPin(chiffresPin(e.target.value)), setErreur(null))}
+          onChange={(e) => changerPin(e.target.value)}
         />
       </label>
       <div className="korval-points-pin" aria-hidden="true">
