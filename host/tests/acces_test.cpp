@@ -85,12 +85,15 @@ TEST(Rejoindre, Refus) {
   etat.invitations.push_back(
       {{"code", "555555"}, {"collaborateur_id", "c-inconnu"}, {"identifiant", "inconnu"}});
   etat.invitations.push_back({{"code", "666666"}, {"identifiant", "ALICE"}, {"expire_le_ms", 0}});
+  etat.invitations.push_back(
+      {{"code", "777777"}, {"statut", "consommee"}, {"collaborateur_id", "c-alice"}});
   const std::vector<std::pair<json, Attendu>> cas = {
       {{{"code", "222222"}},
        {400,
         refus(
             "Cette invitation de 15 minutes a expiré. Demandez-en une nouvelle au propriétaire.")}},
       {{{"code", "333333"}}, {400, refus("Cette invitation a été annulée.")}},
+      {{{"code", "777777"}}, {400, refus("Cette invitation a déjà été utilisée.")}},
       {{{"code", "444444"}}, {403, refus("Ce compte collaborateur a été révoqué.")}},
       {{{"code", "555555"}}, {404, refus("Compte collaborateur associé introuvable.")}},
       {{{"code", "000000"}}, {404, refus("Code d'invitation introuvable sur l'appareil maître.")}},

@@ -38,7 +38,9 @@ Reponse traiter_rejoindre(EtatWifi& etat, const json& corps, std::int64_t mainte
   if (invitation == nullptr)
     return reponse_erreur(404, "Code d'invitation introuvable sur l'appareil maître.");
   const std::string statut = texte_ou_vide(*invitation, "statut");
-  if (statut == "consomme") return reponse_erreur(400, "Cette invitation a déjà été utilisée.");
+  // The owner's device marks a code it verified itself "consommee": used as well.
+  if (statut == "consomme" || statut == "consommee")
+    return reponse_erreur(400, "Cette invitation a déjà été utilisée.");
   if (statut == "annulee") return reponse_erreur(400, "Cette invitation a été annulée.");
   if (const auto expire = entier(*invitation, "expire_le_ms");
       expire && *expire > 0 && *expire < maintenant) {
