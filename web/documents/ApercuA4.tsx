@@ -75,7 +75,7 @@ export function ApercuA4(p: ProprietesApercu) {
     <div className="korval-modal-fond korval-apercu-fond">
       <div className={`korval-apercu${pleinEcran ? ' plein-ecran' : ''}`} role="dialog" aria-modal="true" aria-label={`Aperçu A4 : ${demande.titre}`} data-testid="visualiseur-a4-interne">
         <div className="korval-apercu-barre korval-sans-impression">
-          <button type="button" className="korval-btn" data-testid="fermer-apercu" aria-label="Fermer l'aperçu et revenir" onClick={onFermer}>
+          <button type="button" className="korval-btn" data-testid="fermer-apercu" aria-label="Retour — Fermer l'aperçu et revenir" onClick={onFermer}>
             Retour
           </button>
           <h2 className="korval-apercu-titre">{demande.titre}</h2>
@@ -115,7 +115,7 @@ export function ApercuA4(p: ProprietesApercu) {
             </button>
           </span>
         </div>
-        <div className="korval-apercu-scene" ref={scene}>
+        <div className="korval-apercu-scene" ref={scene} tabIndex={0} role="region" aria-label={`Page ${page + 1} de l'aperçu`}>
           <div className="korval-apercu-cadre" style={{ width: zoom.cadre.largeur, height: zoom.cadre.hauteur }}>
             <div ref={feuille} style={{ transform: `scale(${zoom.echelle})`, transformOrigin: '0 0', width: largeurPx }}>
               <FeuilleA4 demande={demande} date={demande.dateDocument || dateDuJour()} debut={tranche.debut} fin={tranche.fin} page={page + 1} pages={pages.length} />

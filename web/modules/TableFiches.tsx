@@ -2,6 +2,7 @@
 // (selection, counts and every other list behaviour work on the whole list).
 import { useEffect, useRef, useState } from 'react';
 import { Icone } from '../app/Icone';
+import { useCadreDefilant } from '../app/useCadreDefilant';
 import { estMontant, formaterMontant } from '../documents/montants';
 import { BadgeStatut } from './BadgeStatut';
 import { cleStatutCarte, rolesCarte } from './carte-fiche';
@@ -40,6 +41,7 @@ export function TableFiches(p: Props) {
   const roles = rolesCarte(module, estMontant);
   const ouvrirApresClic = useOuvertureDifferee();
   const statutCarte = cleStatutCarte(module);
+  const cadre = useCadreDefilant(`Liste : ${module.nom}`);
 
   useEffect(() => {
     const element = sentinelle.current;
@@ -70,7 +72,7 @@ export function TableFiches(p: Props) {
   };
 
   return (
-    <div {...p.alignement.cadre}>
+    <div {...p.alignement.cadre} {...cadre}>
       <table className="korval-table" data-testid={`liste-${module.id}`}>
         <thead>
           <tr>

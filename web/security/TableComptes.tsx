@@ -1,4 +1,5 @@
 // The team's accounts: role, first access, status and the row actions.
+import { useCadreDefilant } from '../app/useCadreDefilant';
 import { libelleRole } from './droits';
 import type { Compte } from './compte';
 
@@ -21,8 +22,9 @@ function PremierAcces({ compte }: { compte: Compte }) {
 const parCreation = (comptes: Compte[]) => [...comptes].sort((a, b) => String(a.cree_le).localeCompare(String(b.cree_le)));
 
 export function TableComptes({ comptes, inviter, basculer }: Props) {
+  const cadre = useCadreDefilant("Comptes de l'équipe");
   return (
-    <div className="korval-table-cadre">
+    <div className="korval-table-cadre" {...cadre}>
       <table className="korval-table korval-table-equipe" data-testid="table-comptes">
         <thead>
           <tr>

@@ -5,6 +5,7 @@ import type { EntreeJournal } from '../../db/base';
 import { lire_journal_recent, verifier_journal } from '../../db/journal';
 import { empreinteCourte, horodatageAffiche, texteVerification } from '../journal-affichage';
 import { Icone } from '../Icone';
+import { useCadreDefilant } from '../useCadreDefilant';
 import './utilitaires.css';
 
 const raison = (erreur: unknown) => (erreur instanceof Error ? erreur.message : String(erreur));
@@ -32,6 +33,7 @@ export function Journal() {
     }
   };
 
+  const cadre = useCadreDefilant("Entrées du journal d'audit");
   return (
     <section className="korval-ecran" data-testid="ecran-journal">
       <h2 className="korval-titre-ecran">Journal d'audit chaîné (SHA-256)</h2>
@@ -46,7 +48,7 @@ export function Journal() {
           {resultat}
         </p>
       )}
-      <div className="korval-table-cadre">
+      <div className="korval-table-cadre" {...cadre}>
         <table className="korval-table korval-table-journal" data-testid="table-journal">
           <thead>
             <tr>
