@@ -1,13 +1,15 @@
 import { expect, test, type Page } from '@playwright/test';
 import { capturer, creerProprietaire } from './outils';
+import { visiterEcrans } from './visite';
 
-async function sansDefilementLateral(page: Page) {
+async function sansDefilementLateral(page: Page, vue = '') {
   const mesure = await page.evaluate(() => ({ large: document.scrollingElement!.scrollWidth, vue: window.innerWidth }));
-  expect(mesure.large).toBeLessThanOrEqual(mesure.vue);
+  // Soft: a walk through every screen reports each one that is too wide.
+  expect.soft(mesure.large, vue).toBeLessThanOrEqual(mesure.vue);
 }
 
-async function ouvertureVisible(page: Page, largeur: number) {
-  const boutons = page.getByTestId('liste-module3').getByRole('button', { name: 'Ouvrir', exact: true });
+async function ouvertureVisible(page: Page, largeur: number, moduleId = 'module3') {
+  const boutons = page.getByTestId(`liste-${moduleId}`).getByRole('button', { name: 'Ouvrir', exact: true });
   await expect(boutons).toHaveCount(3);
   for (const boite of await Promise.all((await boutons.all()).map((b) => b.boundingBox()))) {
     expect(boite!.x).toBeGreaterThanOrEqual(0);
@@ -24,11 +26,13 @@ async function basculerTheme(page: Page, telephone: boolean) {
   await expect(page.locator('html')).toHaveAttribute('data-theme', 'sombre');
 }
 
-for (const [nom, largeur, hauteur] of [
+const TAILLES = [
   ['fenetre', 1200, 800],
   ['portable', 1366, 768],
   ['telephone', 390, 844],
-] as const) {
+] as const;
+
+for (const [nom, largeur, hauteur] of TAILLES) {
   test(`la liste des loyers s’ouvre et tient dans ${largeur} px, thèmes clair et sombre`, async ({ page }) => {
     const telephone = largeur < 640;
     await page.setViewportSize({ width: largeur, height: hauteur });
@@ -56,3 +60,17 @@ for (const [nom, largeur, hauteur] of [
     await expect(page.getByTestId('fiche-module3')).toBeVisible();
   });
 }
+
+// Every screen and main dialog at each size and in both themes, each kept as
+// build/captures/largeurs/<taille>-<thème>-<vue>.png for a person to look at.
+for (const [nom, largeur, hauteur] of TAILLES)
+  for (const theme of ['clair', 'sombre'] as const)
+    test(`aucun écran ne défile de côté à ${largeur} × ${hauteur}, thème ${theme}`, async ({ page }) => {
+      test.setTimeout(180000);
+      await page.setViewportSize({ width: largeur, height: hauteur });
+      await visiterEcrans(page, theme, async (vue) => {
+        await sansDefilementLateral(page, vue.nom);
+        if (vue.liste) await ouvertureVisible(page, largeur, vue.liste);
+        await capturer(page, `largeurs/${nom}-${theme}-${vue.nom}`);
+      });
+    });

@@ -13,7 +13,8 @@ export interface Regard {
 }
 
 interface Etape extends Regard {
-  ouvrir: (page: Page) => Promise<void>;
+  /** False when the view does not exist at this size. */
+  ouvrir: (page: Page) => Promise<boolean | void>;
   fermer?: (page: Page) => Promise<void>;
 }
 
@@ -89,7 +90,8 @@ const ETAPES_SESSION: readonly Etape[] = [
   {
     nom: 'menu-tiroir',
     ouvrir: async (page) => {
-      if (await page.getByTestId('bouton-menu-mobile').isVisible()) await cliquer('bouton-menu-mobile', 'drawer-modules')(page);
+      if (!(await page.getByTestId('bouton-menu-mobile').isVisible())) return false;
+      await cliquer('bouton-menu-mobile', 'drawer-modules')(page);
     },
     fermer: async (page) => {
       const tiroir = page.getByTestId('drawer-modules');
@@ -124,8 +126,7 @@ export async function visiterEcrans(page: Page, theme: Theme, regarder: (regard:
   await expect(page.getByTestId('kpi-total-fiches')).toContainText('15');
   for (const etape of ETAPES_SESSION)
     await test.step(etape.nom, async () => {
-      await etape.ouvrir(page);
-      await regarder(etape);
+      if ((await etape.ouvrir(page)) !== false) await regarder(etape);
       await etape.fermer?.(page);
     });
   await ouvrirRejoindre(page);

@@ -73,7 +73,7 @@ export function TableFiches(p: Props) {
 
   return (
     <div {...p.alignement.cadre} {...cadre}>
-      <table className="korval-table" data-testid={`liste-${module.id}`}>
+      <table className="korval-table korval-table-fiches" data-testid={`liste-${module.id}`}>
         <thead>
           <tr>
             <th className="korval-col-case">
