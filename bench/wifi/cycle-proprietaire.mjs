@@ -39,7 +39,7 @@ const REMPLIR = `
 // The cycles the page measured since the last call (User Timing entries).
 const SUIVRE = `
   window.korvalBancCycles = [];
-  new PerformanceObserver((liste) => { for (const e of liste.getEntries()) if (e.name === 'korval-cycle-tirage') window.korvalBancCycles.push(e.duration); else if (e.name.startsWith('korval-prof')) (window.korvalProf ??= []).push(e.name.slice(12) + '=' + e.duration); })
+  new PerformanceObserver((liste) => { for (const e of liste.getEntries()) if (e.name === 'korval-cycle-tirage') window.korvalBancCycles.push(e.duration); })
     .observe({ type: 'measure' });
   return true;`;
 const RELEVER = 'const c = window.korvalBancCycles; window.korvalBancCycles = []; return c;';
@@ -97,7 +97,6 @@ try {
       });
     }));
     const pct = (ms) => `${ms.toFixed(1)} ms (${((100 * ms) / PERIODE).toFixed(1)} % de ${PERIODE} ms)`;
-    console.log((await session.executer('const p = window.korvalProf; window.korvalProf = []; return p.slice(-30).join(" ");')).ok);
     console.log(`cycle du propriétaire, ${nombre} fiches : sans changement ${pct(calme)}, avec une fiche reçue ${pct(modifie)} (médianes)`);
   }
 } finally {
