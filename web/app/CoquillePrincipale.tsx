@@ -28,6 +28,7 @@ import { TiroirModules, TiroirPlus } from './Tiroirs';
 import type { Apparence } from './useApparence';
 import type { EtatDisposition } from './useDisposition';
 import { useModeFormation } from './useModeFormation';
+import { useHauteurHaut } from './useHauteurHaut';
 import { useNavigation } from './useNavigation';
 import { useRetour } from './useRetour';
 
@@ -82,15 +83,18 @@ export function CoquillePrincipale(props: Props) {
     navigation.signalerMode('liste');
   };
   const ecran = ECRANS[etat.courant.ecran];
+  const haut = useHauteurHaut<HTMLDivElement>();
   const telephone = props.disposition.telephone;
   const barreBasVisible = telephone && ecran.barreBas && (etat.courant.ecran !== 'module' || etat.modeVue === 'liste');
 
   return (
     <Coquille.Provider value={contexte}>
       <div className={`korval-app korval-disposition-${props.disposition.disposition}`}>
-        {props.banniere}
-        {formation && <BanniereFormation quitter={modeFormation.quitter} />}
-        <EnTete barreLaterale={{ repliee: barreRepliee, basculer: () => setBarreRepliee((r) => !r) }} />
+        <div className="korval-haut" ref={haut}>
+          {props.banniere}
+          {formation && <BanniereFormation quitter={modeFormation.quitter} />}
+          <EnTete barreLaterale={{ repliee: barreRepliee, basculer: () => setBarreRepliee((r) => !r) }} />
+        </div>
         <div className="korval-corps">
           {!telephone && !(props.disposition.disposition === 'bureau' && barreRepliee) && <BarreLaterale />}
           <main className="korval-principal">
