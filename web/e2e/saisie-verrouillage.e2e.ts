@@ -1,5 +1,5 @@
 import { expect, test } from '@playwright/test';
-import { ajouterCompte, creerProprietaire, deverrouiller } from './outils';
+import { ajouterCompte, capturer, creerProprietaire, deverrouiller } from './outils';
 
 test('le verrouillage garde la saisie en cours pour le même compte seulement, le PIN prêt à la frappe', async ({ page }) => {
   await page.clock.install();
@@ -26,6 +26,7 @@ test('le verrouillage garde la saisie en cours pour le même compte seulement, l
   await deverrouiller(page, '123456');
   const offre = page.getByTestId('offre-reprise-saisie');
   await expect(offre).toContainText('Modifier · Bail locataire');
+  await capturer(page, 'offre-reprise-saisie');
   await page.getByTestId('btn-reprendre-saisie').click();
   await expect(page.getByTestId('champ-locataire_nom')).toHaveValue('Locataire renommé');
   await expect(page.getByTestId('bouton-enregistrer')).toHaveText('Mettre à jour');

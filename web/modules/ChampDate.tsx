@@ -102,6 +102,7 @@ export function ChampDate(p: ProprietesChampDate) {
           maxLength={10}
           autoComplete="off"
           placeholder="JJ/MM/AAAA"
+          aria-keyshortcuts="Alt+ArrowDown"
           aria-invalid={erreurAffichee ? true : undefined}
           value={valeur}
           onChange={(e) => {
@@ -131,7 +132,6 @@ export function ChampDate(p: ProprietesChampDate) {
           title="Choisir dans le calendrier (sélection directe année / décennie)"
           aria-label={`Ouvrir le calendrier pour ${libelle}`}
           aria-expanded={ouvert}
-          aria-keyshortcuts="Alt+ArrowDown"
           // Off the Tab path between fields; Alt+↓ in the box opens the calendar.
           tabIndex={-1}
           onClick={() => basculerCalendrier()}
