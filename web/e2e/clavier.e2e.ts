@@ -57,7 +57,7 @@ test('Tab saute les champs calculés et les boutons de calendrier ; Alt+↓ ouvr
     ['champ-date_entree', 'champ-date_echeance_bail'],
     ['champ-prix_unitaire', 'champ-montant_verse'],
     ['champ-montant_verse', 'champ-statut'],
-  ]) {
+  ] as const) {
     await page.getByTestId(depuis).focus();
     await page.keyboard.press('Tab');
     await expect(page.getByTestId(vers)).toBeFocused();
