@@ -37,6 +37,7 @@ for (const [nom, retour, apresLaListe] of RETOURS) {
 test('la touche retour ferme la fiche puis quitte le module ; Échap ferme le calendrier seul', async ({ page }) => {
   await creerProprietaire(page);
   await page.getByTestId('charger-exemples-accueil').click();
+  await expect(page.getByTestId('kpi-total-fiches')).toContainText('15');
   await page.getByTestId('nav-module3').click();
   await page.getByTestId('liste-module3').locator('tbody tr').first().click();
   await expect(page.getByTestId('fiche-module3')).toBeVisible();
