@@ -1,6 +1,6 @@
 // The owner's application: the start-up sequence on the local database, then the
 // set-up assistant, the lock screen or the main shell.
-import { useCallback, useMemo } from 'react';
+import { useCallback } from 'react';
 import { AssistantInstallation } from '../security/AssistantInstallation';
 import { EcranConnexion } from '../security/EcranConnexion';
 import { RAISON_MANUELLE } from '../security/session';
@@ -10,7 +10,7 @@ import { CoquillePrincipale } from './CoquillePrincipale';
 import { NOM_APPLICATION } from './produit';
 import { useApparence } from './useApparence';
 import type { EtatDisposition } from './useDisposition';
-import { useSaisiesConservees } from './useSaisiesConservees';
+import { useVerrouillageConservant } from './useVerrouillageConservant';
 import { useSession } from './useSession';
 import { DialogueConflits } from '../wifi/DialogueConflits';
 import { useWifiProprietaire } from '../wifi/proprietaire/useWifiProprietaire';
@@ -20,24 +20,10 @@ export function ApplicationProprietaire({ disposition }: { disposition: EtatDisp
   const { etat } = session;
   const apparence = useApparence(disposition.telephone, etat?.compteCourant?.id);
   const enSession = Boolean(etat?.compteCourant && !etat.verrouille);
-  const saisies = useSaisiesConservees();
-  const compteId = etat?.compteCourant?.id;
-  const { verrouiller } = session;
-  const { conserver, oublier, suivre } = saisies;
   // Locking never asks about unsaved changes: they are kept for the account instead.
-  const verrouillerEnConservant = useCallback(
-    (raison: string) => {
-      if (compteId) conserver(compteId);
-      verrouiller(raison);
-    },
-    [compteId, conserver, verrouiller],
-  );
+  const { verrouiller: verrouillerEnConservant, saisies } = useVerrouillageConservant(etat?.compteCourant?.id, session.verrouiller);
   useSurveillanceInactivite(enSession, etat?.compteCourant, verrouillerEnConservant);
   const verrouillerManuellement = useCallback(() => verrouillerEnConservant(RAISON_MANUELLE), [verrouillerEnConservant]);
-  const saisiesCompte = useMemo(
-    () => (compteId ? { suivre, conservee: saisies.pour(compteId), oublier: () => oublier(compteId) } : undefined),
-    [compteId, suivre, saisies, oublier],
-  );
   const bureau = disposition.disposition === 'bureau';
   const wifi = useWifiProprietaire(etat?.compteCourant?.identifiant, session.rafraichirCompteurs);
 
@@ -75,7 +61,7 @@ export function ApplicationProprietaire({ disposition }: { disposition: EtatDisp
         rechargerComptes={session.rechargerComptes}
         changerInvitations={session.changerInvitations}
         wifi={wifi}
-        {...(saisiesCompte ? { saisies: saisiesCompte } : {})}
+        saisies={saisies}
       />
       <DialogueConflits conflits={wifi.conflits} resoudre={wifi.resoudreConflit} reporter={wifi.reporterConflits} />
     </>

@@ -4,7 +4,7 @@ import { EcranFormation } from '../training/EcranFormation';
 import type { CompteursModules } from '../db/compteurs';
 import type { Structure } from '../documents/identite';
 import { moduleParId } from '../modules/catalogue';
-import type { ConservationSaisie, LecteurSaisie, SaisieConservee } from '../modules/saisie-conservee';
+import type { ConservationSaisie, SaisieConservee, SaisiesCompte } from '../modules/saisie-conservee';
 import { VueModule } from '../modules/VueModule';
 import type { Compte } from '../security/compte';
 import { droitsDuRole } from '../security/droits';
@@ -52,9 +52,10 @@ interface Props {
   banniere?: ReactNode;
   /** On the owner's device: Wi-Fi sharing, run on every screen. */
   wifi?: WifiProprietaire;
-  /** On the owner's device: form edits kept across a lock, those of this account offered back. */
-  saisies?: { suivre: (lecteur: LecteurSaisie | null) => void; conservee: SaisieConservee | null; oublier: () => void };
+  /** Form edits kept across a lock, those of this account offered back. */
+  saisies?: SaisiesCompte | undefined;
 }
+
 
 export function CoquillePrincipale(props: Props) {
   const droits = useMemo(() => droitsDuRole(props.compte.role), [props.compte.role]);
@@ -178,7 +179,7 @@ export function CoquillePrincipale(props: Props) {
 }
 
 /** Reopening kept edits: the offer's button opens their module, whose view takes them once. */
-function useReprise(saisies: Props['saisies'], ouvrir: (saisie: SaisieConservee) => void) {
+function useReprise(saisies: SaisiesCompte | undefined, ouvrir: (saisie: SaisieConservee) => void) {
   const [reprise, setReprise] = useState<SaisieConservee | null>(null);
   const repriseFaite = useCallback(() => setReprise(null), []);
   const suivre = saisies?.suivre;

@@ -25,3 +25,10 @@ export interface ConservationSaisie {
   reprise: SaisieConservee | null;
   repriseFaite: () => void;
 }
+
+/** The shell's view of the edits kept for the signed-in account. */
+export interface SaisiesCompte {
+  suivre: (lecteur: LecteurSaisie | null) => void;
+  conservee: SaisieConservee | null;
+  oublier: () => void;
+}
