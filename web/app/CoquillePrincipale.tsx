@@ -56,7 +56,6 @@ interface Props {
   saisies?: SaisiesCompte | undefined;
 }
 
-
 export function CoquillePrincipale(props: Props) {
   const droits = useMemo(() => droitsDuRole(props.compte.role), [props.compte.role]);
   const { rafraichirCompteurs } = props;

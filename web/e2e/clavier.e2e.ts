@@ -4,6 +4,7 @@ import { creerProprietaire } from './outils';
 test('dialogue au clavier, tri par bouton d’en-tête, focus sur le premier champ en erreur', async ({ page }) => {
   await creerProprietaire(page);
   await page.getByTestId('charger-exemples-accueil').click();
+  await expect(page.getByTestId('kpi-total-fiches')).toContainText('15');
   await page.getByTestId('nav-module3').click();
   await expect(page.locator('h2.korval-titre-ecran')).toBeFocused();
 

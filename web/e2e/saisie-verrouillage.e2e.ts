@@ -6,6 +6,7 @@ test('le verrouillage garde la saisie en cours pour le même compte seulement, l
   await creerProprietaire(page);
   await ajouterCompte(page, 'gestion', 'gestionnaire', '246810');
   await page.getByTestId('charger-exemples-accueil').click();
+  await expect(page.getByTestId('kpi-total-fiches')).toContainText('15');
   await page.getByTestId('nav-module2').click();
   await page.getByTestId('modifier-ligne-module2').first().click();
   await page.getByTestId('champ-locataire_nom').fill('Locataire renommé');
