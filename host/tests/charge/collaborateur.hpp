@@ -29,7 +29,7 @@ public:
 
   void travailler() {
     if (!connecter()) return;
-    for (int i = 0; i < kMutationsParCollaborateur && std::chrono::steady_clock::now() < echeance_;
+    for (int i = 0; i < mutations_par_collaborateur() && std::chrono::steady_clock::now() < echeance_;
          ++i) {
       const std::string id =
           i % 10 == 9 ? "partage" : numerote(numerote("c", numero_) + "-r", i % 10);
