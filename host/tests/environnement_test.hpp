@@ -29,8 +29,7 @@ private:
 class Environnement {
 public:
   ~Environnement() {
-    for (const auto& [nom, valeur] : sauvegarde_)
-      ecrire_variable(nom, valeur);
+    for (const auto& [nom, valeur] : sauvegarde_) ecrire_variable(nom, valeur);
   }
   void definir(const std::string& nom, const std::optional<std::string>& valeur) {
     if (!sauvegarde_.contains(nom)) sauvegarde_[nom] = lire_variable(nom);

@@ -20,10 +20,11 @@ protected:
     std::ofstream(secours() / "notes.txt") << "notes";
     std::ofstream(secours() / "x..y.txt") << "deux points";
     std::ofstream(racine_.chemin() / "secret.txt") << "secret";
-    const auto liens = tests::creer_lien_symbolique("notes.txt", secours() / "alias.txt", false) &&
-                       tests::creer_lien_symbolique("../secret.txt", secours() / "lien-secret.txt", false) &&
-                       tests::creer_lien_symbolique("/etc/passwd", secours() / "lien-systeme.txt", false) &&
-                       tests::creer_lien_symbolique(racine_.chemin(), secours() / "sortie", true);
+    const auto liens =
+        tests::creer_lien_symbolique("notes.txt", secours() / "alias.txt", false) &&
+        tests::creer_lien_symbolique("../secret.txt", secours() / "lien-secret.txt", false) &&
+        tests::creer_lien_symbolique("/etc/passwd", secours() / "lien-systeme.txt", false) &&
+        tests::creer_lien_symbolique(racine_.chemin(), secours() / "sortie", true);
     if (!liens && tests::sous_wine())
       GTEST_SKIP() << "Wine ne crée pas de liens symboliques (CreateSymbolicLinkW répond sans "
                       "créer le lien), que Windows crée en mode développeur : le dossier de "

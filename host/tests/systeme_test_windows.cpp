@@ -1,6 +1,7 @@
 // The tests' system helpers on Windows.
 #include "systeme_test.hpp"
 
+// winsock2.h before anything that includes windows.h.
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #include <aclapi.h>
@@ -16,9 +17,9 @@ namespace {
 
 std::wstring large(const std::string& texte) {
   std::wstring resultat(texte.size(), L'\0');
-  resultat.resize(static_cast<std::size_t>(::MultiByteToWideChar(
-      CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()), resultat.data(),
-      static_cast<int>(resultat.size()))));
+  resultat.resize(static_cast<std::size_t>(
+      ::MultiByteToWideChar(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()),
+                            resultat.data(), static_cast<int>(resultat.size()))));
   return resultat;
 }
 
@@ -75,7 +76,8 @@ void ecrire_variable(const std::string& nom, const std::optional<std::string>& v
   const std::string lisible = sddl ? std::filesystem::path(sddl).string() : "?";
   if (sddl) ::LocalFree(sddl);
   if ((controle & SE_DACL_PROTECTED) == 0)
-    return ::testing::AssertionFailure() << "la liste hérite encore du dossier parent : " << lisible;
+    return ::testing::AssertionFailure()
+           << "la liste hérite encore du dossier parent : " << lisible;
   if (liste == nullptr || liste->AceCount != 1)
     return ::testing::AssertionFailure() << (liste ? liste->AceCount : 0) << " entrées, attendu 1";
   void* entree = nullptr;
@@ -98,12 +100,13 @@ std::optional<std::string> installer_ouvreur_temoin(const std::filesystem::path&
 
 ::testing::AssertionResult creer_lien_symbolique(const std::filesystem::path& cible,
                                                  const std::filesystem::path& lien, bool dossier) {
-  const DWORD options = SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE |
-                        (dossier ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0);
+  const DWORD options =
+      SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE | (dossier ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0);
   if (!::CreateSymbolicLinkW(lien.c_str(), cible.c_str(), options))
     return ::testing::AssertionFailure() << "CreateSymbolicLinkW : erreur " << ::GetLastError();
   if (::GetFileAttributesW(lien.c_str()) == INVALID_FILE_ATTRIBUTES)
-    return ::testing::AssertionFailure() << "CreateSymbolicLinkW a réussi mais le lien n'existe pas";
+    return ::testing::AssertionFailure()
+           << "CreateSymbolicLinkW a réussi mais le lien n'existe pas";
   return ::testing::AssertionSuccess();
 }
 
@@ -119,7 +122,8 @@ SocketClient connecter_boucle(std::uint16_t port, int tampon_reception) {
   if (!demarre) return -1;
   const SOCKET socket = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
   if (socket == INVALID_SOCKET) return -1;
-  if (tampon_reception > 0) regler_tampon_reception(static_cast<SocketClient>(socket), tampon_reception);
+  if (tampon_reception > 0)
+    regler_tampon_reception(static_cast<SocketClient>(socket), tampon_reception);
   sockaddr_in adresse{};
   adresse.sin_family = AF_INET;
   adresse.sin_port = htons(port);
@@ -129,7 +133,8 @@ SocketClient connecter_boucle(std::uint16_t port, int tampon_reception) {
     return -1;
   }
   const DWORD attente = 20000;
-  ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&attente), sizeof attente);
+  ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&attente),
+               sizeof attente);
   return static_cast<SocketClient>(socket);
 }
 
@@ -147,7 +152,8 @@ bool attendre_lisible(SocketClient socket, int millisecondes) {
 }
 
 void regler_tampon_reception(SocketClient socket, int taille) {
-  ::setsockopt(s(socket), SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&taille), sizeof taille);
+  ::setsockopt(s(socket), SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&taille),
+               sizeof taille);
 }
 
 void fermer_client(SocketClient socket) { ::closesocket(s(socket)); }

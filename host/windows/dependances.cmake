@@ -30,6 +30,7 @@ set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+set(KORVAL_GTEST gtest)
 set(KORVAL_GTEST_MAIN gtest_main)
 
 # The tool that embeds dist/ runs on the build machine: the Linux build's own.

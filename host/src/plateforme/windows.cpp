@@ -43,10 +43,11 @@ std::optional<std::string> nom_refuse(const std::filesystem::path& nom) {
   std::wstring base = texte.substr(0, texte.find(L'.'));
   while (!base.empty() && base.back() == L' ') base.pop_back();
   std::ranges::transform(base, base.begin(), [](wchar_t c) { return std::towupper(c); });
-  static constexpr std::array<std::wstring_view, 6> appareils = {L"CON", L"PRN", L"AUX", L"NUL",
-                                                                 L"CONIN$", L"CONOUT$"};
-  const bool numerote = base.size() == 4 && (base.starts_with(L"COM") || base.starts_with(L"LPT")) &&
-                        base[3] >= L'0' && base[3] <= L'9';
+  static constexpr std::array<std::wstring_view, 6> appareils = {L"CON", L"PRN",    L"AUX",
+                                                                 L"NUL", L"CONIN$", L"CONOUT$"};
+  const bool numerote = base.size() == 4 &&
+                        (base.starts_with(L"COM") || base.starts_with(L"LPT")) && base[3] >= L'0' &&
+                        base[3] <= L'9';
   if (numerote || std::ranges::find(appareils, base) != appareils.end())
     return "nom réservé à un périphérique par Windows (" + windows::utf8(base) + ")";
   return std::nullopt;
@@ -93,7 +94,8 @@ std::filesystem::path dossier_temporaire() {
 
 std::expected<void, std::string> creer_dossiers(const std::filesystem::path& dossier) {
   std::vector<std::filesystem::path> manquants;
-  for (auto chemin = dossier; !est_dossier(chemin); chemin = chemin.parent_path()) {
+  for (auto chemin = dossier; !chemin.empty() && !est_dossier(chemin);
+       chemin = chemin.parent_path()) {
     manquants.push_back(chemin);
     if (chemin == chemin.parent_path() || !chemin.has_relative_path()) break;
   }
@@ -170,9 +172,9 @@ std::expected<void, std::string> ecrire_fichier_prive(const std::filesystem::pat
 
 std::expected<std::string, std::string> lire_fichier(const std::filesystem::path& chemin) {
   // A folder does not open without FILE_FLAG_BACKUP_SEMANTICS: only files are read.
-  const HANDLE fichier =
-      ::CreateFileW(chemin.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE fichier = ::CreateFileW(chemin.c_str(), GENERIC_READ,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (fichier == INVALID_HANDLE_VALUE) return std::unexpected(derniere_erreur());
   std::expected<std::string, std::string> contenu = std::string();
   char morceau[65536];
@@ -180,8 +182,10 @@ std::expected<std::string, std::string> lire_fichier(const std::filesystem::path
     DWORD lus = 0;
     if (!::ReadFile(fichier, morceau, sizeof morceau, &lus, nullptr))
       contenu = std::unexpected(derniere_erreur());
-    else if (lus == 0) break;
-    else contenu->append(morceau, lus);
+    else if (lus == 0)
+      break;
+    else
+      contenu->append(morceau, lus);
   }
   ::CloseHandle(fichier);
   return contenu;
@@ -209,12 +213,13 @@ char32_t minuscule_unicode(char32_t point) {
     texte.push_back(static_cast<wchar_t>(0xDC00 + ((point - 0x10000) & 0x3FF)));
   }
   wchar_t minuscule[4] = {};
-  const int taille = ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, texte.c_str(),
-                                     static_cast<int>(texte.size()), minuscule, 4, nullptr,
-                                     nullptr, 0);
+  const int taille =
+      ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, texte.c_str(),
+                      static_cast<int>(texte.size()), minuscule, 4, nullptr, nullptr, 0);
   if (taille == 1) return minuscule[0];
   if (taille == 2 && minuscule[0] >= 0xD800 && minuscule[0] < 0xDC00)
-    return 0x10000 + ((static_cast<char32_t>(minuscule[0]) - 0xD800) << 10) + (minuscule[1] - 0xDC00);
+    return 0x10000 + ((static_cast<char32_t>(minuscule[0]) - 0xD800) << 10) +
+           (minuscule[1] - 0xDC00);
   return point;
 }
 
@@ -229,9 +234,9 @@ DWORD WINAPI lancer_tache(void* tache) {
 
 std::expected<void, std::string> executer_sur_fil(std::size_t taille_pile,
                                                   const std::function<void()>& tache) {
-  const HANDLE fil = ::CreateThread(nullptr, taille_pile, lancer_tache,
-                                    const_cast<std::function<void()>*>(&tache),
-                                    STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  const HANDLE fil =
+      ::CreateThread(nullptr, taille_pile, lancer_tache, const_cast<std::function<void()>*>(&tache),
+                     STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
   if (fil == nullptr) return std::unexpected(derniere_erreur());
   ::WaitForSingleObject(fil, INFINITE);
   ::CloseHandle(fil);
@@ -245,7 +250,8 @@ std::expected<VerrouExclusif, RefusVerrou> VerrouExclusif::prendre(
   const HANDLE poignee = ::CreateFileW(fichier.c_str(), GENERIC_READ | GENERIC_WRITE,
                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (poignee == INVALID_HANDLE_VALUE) return std::unexpected(RefusVerrou{false, derniere_erreur()});
+  if (poignee == INVALID_HANDLE_VALUE)
+    return std::unexpected(RefusVerrou{false, derniere_erreur()});
   OVERLAPPED position{};
   if (!::LockFileEx(poignee, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                     &position)) {

@@ -21,12 +21,11 @@ std::wstring environnement_avec_cible(const std::wstring& cible) {
   for (const wchar_t* entree = actuel; actuel != nullptr && *entree != L'\0';
        entree += std::wcslen(entree) + 1) {
     std::wstring_view texte(entree);
-    const bool meme_nom = texte.size() > kVariableCible.size() &&
-                          texte[kVariableCible.size()] == L'=' &&
-                          std::ranges::equal(texte.substr(0, kVariableCible.size()), kVariableCible,
-                                             [](wchar_t a, wchar_t b) {
-                                               return std::towupper(a) == std::towupper(b);
-                                             });
+    const bool meme_nom =
+        texte.size() > kVariableCible.size() && texte[kVariableCible.size()] == L'=' &&
+        std::ranges::equal(
+            texte.substr(0, kVariableCible.size()), kVariableCible,
+            [](wchar_t a, wchar_t b) { return std::towupper(a) == std::towupper(b); });
     if (!meme_nom) bloc.append(texte).push_back(L'\0');
   }
   if (actuel != nullptr) ::FreeEnvironmentStringsW(actuel);
@@ -60,8 +59,8 @@ std::expected<void, std::string> ouvrir_avec_programme_par_defaut(const std::str
   demarrage.cb = sizeof demarrage;
   PROCESS_INFORMATION processus{};
   if (!::CreateProcessW(interpreteur.c_str(), ligne.data(), nullptr, nullptr, FALSE,
-                        CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, environnement.data(), nullptr,
-                        &demarrage, &processus))
+                        CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, environnement.data(),
+                        nullptr, &demarrage, &processus))
     return std::unexpected(windows::derniere_erreur());
   // Nobody waits for it.
   ::CloseHandle(processus.hThread);

@@ -29,7 +29,8 @@ std::unexpected<std::string> erreur_systeme() {
 // A socket that child processes do not inherit.
 Socket nouveau_socket(int type, int protocole) {
   if (!winsock_demarre()) return Socket();
-  const SOCKET cree = ::WSASocketW(AF_INET, type, protocole, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT);
+  const SOCKET cree =
+      ::WSASocketW(AF_INET, type, protocole, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT);
   return cree == INVALID_SOCKET ? Socket() : Socket(static_cast<std::intptr_t>(cree));
 }
 
@@ -44,8 +45,8 @@ std::optional<sockaddr_in> adresse_ipv4(const std::string& adresse, std::uint16_
 // Waits until the socket is ready for the events, at most until the deadline;
 // false when the deadline passed first or the wait failed.
 bool attendre(SOCKET socket, short evenements, Echeance echeance) {
-  const auto reste = std::chrono::ceil<std::chrono::milliseconds>(
-      echeance - std::chrono::steady_clock::now());
+  const auto reste =
+      std::chrono::ceil<std::chrono::milliseconds>(echeance - std::chrono::steady_clock::now());
   WSAPOLLFD attente{.fd = socket, .events = evenements, .revents = 0};
   return ::WSAPoll(&attente, 1, static_cast<INT>(std::max<std::int64_t>(0, reste.count()))) > 0;
 }
@@ -101,7 +102,7 @@ std::expected<Socket, EchecAcceptation> accepter(const Socket& ecoute) {
   const SOCKET connexion = ::accept(s(ecoute), nullptr, nullptr);
   if (connexion == INVALID_SOCKET)
     return std::unexpected(::WSAGetLastError() == WSAEWOULDBLOCK ? EchecAcceptation::rien_en_attente
-                                                                  : EchecAcceptation::erreur);
+                                                                 : EchecAcceptation::erreur);
   Socket acceptee(static_cast<std::intptr_t>(connexion));
   if (!rendre_non_bloquant(acceptee)) return std::unexpected(EchecAcceptation::erreur);
   return acceptee;

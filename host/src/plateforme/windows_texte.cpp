@@ -11,8 +11,8 @@ namespace windows {
 
 std::wstring utf16(std::string_view texte) {
   if (texte.empty()) return {};
-  const int taille = ::MultiByteToWideChar(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()),
-                                           nullptr, 0);
+  const int taille =
+      ::MultiByteToWideChar(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()), nullptr, 0);
   std::wstring resultat(static_cast<std::size_t>(taille), L'\0');
   ::MultiByteToWideChar(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()), resultat.data(),
                         taille);

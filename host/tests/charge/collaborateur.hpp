@@ -29,8 +29,8 @@ public:
 
   void travailler() {
     if (!connecter()) return;
-    for (int i = 0; i < mutations_par_collaborateur() && std::chrono::steady_clock::now() < echeance_;
-         ++i) {
+    for (int i = 0;
+         i < mutations_par_collaborateur() && std::chrono::steady_clock::now() < echeance_; ++i) {
       const std::string id =
           i % 10 == 9 ? "partage" : numerote(numerote("c", numero_) + "-r", i % 10);
       json mutation = {{"op_uuid", numerote(numerote("c", numero_) + "-m", i)},

@@ -37,8 +37,8 @@ PiloteLance lancer_pilote(const std::string& executable, const std::string& doss
   demarrage.hStdOutput = sortie_ecriture;
   demarrage.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
   const std::wstring programme = std::filesystem::path(executable).wstring();
-  std::wstring ligne = L"\"" + programme + L"\" \"" +
-                       std::filesystem::path(dossier_local).wstring() + L"\"";
+  std::wstring ligne =
+      L"\"" + programme + L"\" \"" + std::filesystem::path(dossier_local).wstring() + L"\"";
   PROCESS_INFORMATION processus{};
   const BOOL lance = ::CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, TRUE, 0,
                                       nullptr, nullptr, &demarrage, &processus);

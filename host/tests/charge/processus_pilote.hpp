@@ -31,7 +31,8 @@ public:
     std::fflush(lance_.vers_pilote);
     std::string texte;
     int c;
-    while ((c = std::fgetc(lance_.du_pilote)) != EOF && c != '\n') texte.push_back(static_cast<char>(c));
+    while ((c = std::fgetc(lance_.du_pilote)) != EOF && c != '\n')
+      texte.push_back(static_cast<char>(c));
     if (c == EOF) texte = "erreur\tpilote arrêté";
     if (texte.ends_with('\r')) texte.pop_back();  // a text-mode output ends lines with CR LF
     const auto tab = texte.find('\t');

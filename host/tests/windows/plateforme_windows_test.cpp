@@ -25,7 +25,8 @@ TEST_F(FichierLocalTest, ProfilAccentueDeBoutEnBout) {
   const auto chemin = enregistrer_fichier_local({"KORVAL", "bail.txt", "QUJD", false});
   ASSERT_TRUE(chemin.has_value()) << chemin.error();
   // UTF-8 for the page; on the disk under its real UTF-16 name.
-  const fs::path attendu = racine_.chemin() / L"\u00c9lodie Ngoma" / L"Documents" / L"KORVAL" / L"bail.txt";
+  const fs::path attendu =
+      racine_.chemin() / L"\u00c9lodie Ngoma" / L"Documents" / L"KORVAL" / L"bail.txt";
   EXPECT_EQ(*chemin, attendu.string());
   EXPECT_TRUE(fs::exists(attendu));
 }
