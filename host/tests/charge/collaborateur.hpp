@@ -85,7 +85,9 @@ private:
       const auto reponse = poster(mutation);
       if (!reponse)
         return defauts_.push_back(mutation["op_uuid"].get<std::string>() + " : sans réponse");
-      const json corps = json::parse(reponse->corps);
+      const json corps = json::parse(reponse->corps, nullptr, false);
+      // An answer cut short by the killed process: sent again, as any client would.
+      if (corps.is_discarded()) continue;
       if (reponse->code == 409) {
         mutation["base_version"] = corps["current"]["version_enregistrement"];
         continue;
