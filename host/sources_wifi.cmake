@@ -1,8 +1,21 @@
+# The platform layer: one implementation per system, behind plateforme.hpp and
+# reseau.hpp.
+if(WIN32)
+  set(KORVAL_SOURCES_PLATEFORME
+    src/plateforme/windows.cpp
+    src/plateforme/windows_texte.cpp
+    src/plateforme/windows_acces.cpp
+    src/plateforme/windows_ouvrir.cpp)
+  set(KORVAL_SOURCES_RESEAU src/plateforme/windows_reseau.cpp)
+else()
+  set(KORVAL_SOURCES_PLATEFORME src/plateforme/posix.cpp)
+  set(KORVAL_SOURCES_RESEAU src/plateforme/posix_reseau.cpp)
+endif()
 # The Wi-Fi server's sources that need neither the embedded assets nor sockets:
 # the request reader, sessions and the sync protocol. The host library builds them,
 # and so does the fuzzing build (host/fuzz/), with the few host sources they use.
 set(KORVAL_SOURCES_WIFI_SANS_ASSETS
-  src/plateforme/posix.cpp
+  ${KORVAL_SOURCES_PLATEFORME}
   src/commandes/nettoyer_nom.cpp
   src/wifi/texte.cpp
   src/wifi/requete.cpp

@@ -6,13 +6,14 @@
 // listen on 127.0.0.1 only; nginx serves dist/ and answers /api/wifi/info with the
 // same bytes. Needs build/ (./test or ./run), wrk and nginx (scripts/install-deps).
 //   node bench/wifi/serveur-vs-nginx.mjs [seconds per measure, default 10]
-import { execFileSync, spawn } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import { mkdtemp, mkdir, readdir, rm, writeFile } from 'node:fs/promises';
-import { connect, createServer } from 'node:net';
+import { createServer } from 'node:net';
 import { cpus, tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
+
+import { demarrerPilote, latences, requetesParSeconde } from './pilote-banc.mjs';
 
 const racine = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const dist = join(racine, 'dist');
@@ -22,13 +23,10 @@ const travail = await mkdtemp(join(tmpdir(), 'korval-banc-wifi-'));
 const processus = [];
 
 // The host's server, driven through its commands on the pilot's standard input.
-const pilote = spawn(join(racine, 'build/host/tests/korval_pilote_wifi'), [join(travail, 'local')]);
+const { processus: pilote, port: portHote } = await demarrerPilote(join(racine, 'build/host/tests/korval_pilote_wifi'), [
+  join(travail, 'local'),
+]);
 processus.push(pilote);
-const lignes = createInterface({ input: pilote.stdout })[Symbol.asyncIterator]();
-const instantane = { app_nom: 'KORVAL Domaris Pro', app_version: '1.0.1', structure: { nomOrganisme: 'SCI Mabiala' } };
-pilote.stdin.write(`demarrer_serveur_wifi\t${JSON.stringify({ port: 0, snapshotJson: JSON.stringify(instantane) })}\n`);
-const { value: reponse } = await lignes.next();
-const portHote = JSON.parse(JSON.parse(reponse.slice(3))).port;
 const info = await (await fetch(`http://127.0.0.1:${portHote}/api/wifi/info`)).text();
 
 const portLibre = () =>
@@ -62,34 +60,6 @@ http {
 processus.push(spawn('nginx', ['-p', join(travail, 'nginx'), '-c', join(travail, 'nginx', 'nginx.conf'), '-g', 'daemon off;']));
 await new Promise((resoudre) => setTimeout(resoudre, 500));
 
-function requetesParSeconde(url) {
-  const sortie = execFileSync('wrk', ['-t2', `-c${connexions}`, `-d${duree}s`, '-H', 'Connection: close', url], {
-    encoding: 'utf8',
-  });
-  return Number(/^Requests\/sec:\s+([\d.]+)/m.exec(sortie)[1]);
-}
-
-// One request on a new connection, until the server closes it; milliseconds taken.
-function uneRequete(port, chemin) {
-  const debut = performance.now();
-  return new Promise((resoudre, rejeter) => {
-    const socket = connect(port, '127.0.0.1', () =>
-      socket.write(`GET ${chemin} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n`),
-    );
-    socket.on('data', () => {});
-    socket.on('end', () => resoudre(performance.now() - debut));
-    socket.on('error', rejeter);
-  });
-}
-
-async function latences(port, chemin, nombre) {
-  const durees = [];
-  for (let i = 0; i < nombre; i++) durees.push(await uneRequete(port, chemin));
-  const vingtPremieres = durees.slice(0, 20).reduce((a, b) => a + b, 0);
-  durees.sort((a, b) => a - b);
-  return { mediane: durees[nombre >> 1], p95: durees[Math.floor(nombre * 0.95)], vingtPremieres };
-}
-
 async function memeReponse(chemin) {
   const corps = async (port) => Buffer.from(await (await fetch(`http://127.0.0.1:${port}${chemin}`)).arrayBuffer());
   return (await corps(portHote)).equals(await corps(portNginx));
@@ -101,8 +71,8 @@ try {
   console.log('adresse'.padEnd(34), 'hôte (req/s)'.padStart(14), 'nginx (req/s)'.padStart(14), 'rapport'.padStart(8));
   for (const chemin of ['/api/wifi/info', '/favicon.svg', `/assets/${script}`]) {
     if (!(await memeReponse(chemin))) throw new Error(`réponses différentes pour ${chemin}`);
-    const hote = requetesParSeconde(`http://127.0.0.1:${portHote}${chemin}`);
-    const nginx = requetesParSeconde(`http://127.0.0.1:${portNginx}${chemin}`);
+    const hote = requetesParSeconde(`http://127.0.0.1:${portHote}${chemin}`, duree, connexions);
+    const nginx = requetesParSeconde(`http://127.0.0.1:${portNginx}${chemin}`, duree, connexions);
     console.log(
       chemin.padEnd(34),
       hote.toFixed(0).padStart(14),

@@ -2,14 +2,12 @@
 // exactly the bytes given and reads until the server closes.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
+
+#include "systeme_test.hpp"
 
 namespace korval::wifi::tests {
 
@@ -20,21 +18,8 @@ struct ReponseHttp {
   std::string corps;
 };
 
-// A connected socket to 127.0.0.1:port, or -1.
-inline int connecter_boucle(std::uint16_t port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in adresse{};
-  adresse.sin_family = AF_INET;
-  adresse.sin_port = htons(port);
-  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  const timeval attente{.tv_sec = 20, .tv_usec = 0};
-  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &attente, sizeof attente);
-  return fd;
-}
+using korval::tests::connecter_boucle;
+using korval::tests::fermer_client;
 
 inline ReponseHttp analyser_reponse(const std::string& brut) {
   ReponseHttp reponse;
@@ -48,19 +33,19 @@ inline ReponseHttp analyser_reponse(const std::string& brut) {
 }
 
 inline ReponseHttp echanger(std::uint16_t port, std::string_view octets) {
-  const int fd = connecter_boucle(port);
+  const auto fd = connecter_boucle(port);
   if (fd < 0) return {};
   for (std::size_t envoye = 0; envoye < octets.size();) {
-    const ssize_t n = ::send(fd, octets.data() + envoye, octets.size() - envoye, MSG_NOSIGNAL);
+    const auto n = korval::tests::envoyer_brut(fd, octets.data() + envoye, octets.size() - envoye);
     if (n <= 0) break;
     envoye += static_cast<std::size_t>(n);
   }
   std::string brut;
   char morceau[65536];
-  ssize_t n;
-  while ((n = ::recv(fd, morceau, sizeof morceau, 0)) > 0)
+  std::ptrdiff_t n;
+  while ((n = korval::tests::recevoir_brut(fd, morceau, sizeof morceau)) > 0)
     brut.append(morceau, static_cast<std::size_t>(n));
-  ::close(fd);
+  fermer_client(fd);
   return analyser_reponse(brut);
 }
 
@@ -81,10 +66,10 @@ inline ReponseHttp requete_http(std::uint16_t port, std::string_view methode,
 inline bool attendre_fermeture(std::uint16_t port) {
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (std::chrono::steady_clock::now() < limite) {
-    const int fd = connecter_boucle(port);
+    const auto fd = connecter_boucle(port);
     if (fd < 0) return true;
-    ::close(fd);
-    ::usleep(10'000);
+    fermer_client(fd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
 }

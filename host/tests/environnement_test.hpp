@@ -8,16 +8,14 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unistd.h>
+
+#include "systeme_test.hpp"
 
 namespace korval::tests {
 
 class DossierTemporaire {
 public:
-  DossierTemporaire() {
-    std::string modele = (std::filesystem::temp_directory_path() / "korval-test-XXXXXX").string();
-    chemin_ = ::mkdtemp(modele.data());
-  }
+  DossierTemporaire() : chemin_(creer_dossier_temporaire()) {}
   ~DossierTemporaire() {
     std::error_code ignoree;
     std::filesystem::remove_all(chemin_, ignoree);
@@ -31,15 +29,11 @@ private:
 class Environnement {
 public:
   ~Environnement() {
-    for (const auto& [nom, valeur] : sauvegarde_)
-      valeur ? ::setenv(nom.c_str(), valeur->c_str(), 1) : ::unsetenv(nom.c_str());
+    for (const auto& [nom, valeur] : sauvegarde_) ecrire_variable(nom, valeur);
   }
   void definir(const std::string& nom, const std::optional<std::string>& valeur) {
-    if (!sauvegarde_.contains(nom)) {
-      const char* avant = std::getenv(nom.c_str());
-      sauvegarde_[nom] = avant ? std::optional<std::string>(avant) : std::nullopt;
-    }
-    valeur ? ::setenv(nom.c_str(), valeur->c_str(), 1) : ::unsetenv(nom.c_str());
+    if (!sauvegarde_.contains(nom)) sauvegarde_[nom] = lire_variable(nom);
+    ecrire_variable(nom, valeur);
   }
 
 private:

@@ -1,7 +1,6 @@
 #include "wifi/etat_fichier.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "environnement_test.hpp"
 #include "etat_wifi_test.hpp"
@@ -73,15 +72,13 @@ TEST_F(EtatFichierTest, DeuxCentsSessionsRevoqueesLaissentLaSeuleActive) {
 }
 
 TEST_F(EtatFichierTest, LisibleParLUtilisateurSeulement) {
+  if (korval::tests::sous_wine()) GTEST_SKIP() << korval::tests::kWineSansListeDAcces;
   EtatWifi etat = etat_avec_dossier();
   fs::create_directories(fichier().parent_path());
   fs::permissions(fichier().parent_path(), fs::perms::all);
   tests::connecter(etat, "bruno", "aa02");
-  struct stat infos {};
-  ASSERT_EQ(::stat(fichier().c_str(), &infos), 0);
-  EXPECT_EQ(infos.st_mode & 0777, 0600u);
-  ASSERT_EQ(::stat(fichier().parent_path().c_str(), &infos), 0);
-  EXPECT_EQ(infos.st_mode & 0777, 0700u);
+  EXPECT_TRUE(korval::tests::reserve_au_proprietaire(fichier()));
+  EXPECT_TRUE(korval::tests::reserve_au_proprietaire(fichier().parent_path()));
 }
 
 TEST_F(EtatFichierTest, DossierSelonLIdentifiantDePaquetNettoye) {

@@ -1,51 +1,13 @@
 #include "commandes/fichier_local.hpp"
 
-#include <chrono>
-#include <gtest/gtest.h>
-#include <thread>
-
-#include "commandes/lien_externe.hpp"
-#include "environnement_test.hpp"
+#include "fichier_local_test.hpp"
 
 namespace korval::commandes {
 namespace {
 
 namespace fs = std::filesystem;
+using tests::FichierLocalTest;
 using tests::lire_fichier;
-
-// Every test gets its own profile, local data and temporary folders, and a fake
-// "xdg-open" first on PATH that records what it was asked to open.
-class FichierLocalTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    for (const auto* nom : {"profil", "local", "tmp", "bin"}) fs::create_directory(racine_.chemin() / nom);
-    env_.definir("USERPROFILE", (racine_.chemin() / "profil").string());
-    env_.definir("HOME", (racine_.chemin() / "profil").string());
-    env_.definir("LOCALAPPDATA", (racine_.chemin() / "local").string());
-    env_.definir("XDG_DATA_HOME", std::nullopt);
-    env_.definir("TMPDIR", (racine_.chemin() / "tmp").string());
-    const auto faux = racine_.chemin() / "bin" / "xdg-open";
-    std::ofstream(faux) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << ouvert().string() << ".tmp\"\n"
-                        << "mv \"" << ouvert().string() << ".tmp\" \"" << ouvert().string() << "\"\n";
-    fs::permissions(faux, fs::perms::owner_all);
-    env_.definir("PATH", (racine_.chemin() / "bin").string() + ":/usr/bin:/bin");
-  }
-
-  fs::path ouvert() const { return racine_.chemin() / "ouvert.txt"; }
-  fs::path documents() const { return racine_.chemin() / "profil" / "Documents"; }
-
-  // The opener runs on its own; wait a little for its trace.
-  std::optional<std::string> attendre_ouverture() const {
-    for (int essai = 0; essai < 200; ++essai) {
-      if (fs::exists(ouvert())) return lire_fichier(ouvert());
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return std::nullopt;
-  }
-
-  tests::DossierTemporaire racine_;
-  tests::Environnement env_;
-};
 
 TEST_F(FichierLocalTest, EcritSousDocumentsEtRendLeCheminComplet) {
   const auto chemin = enregistrer_fichier_local(
@@ -115,36 +77,6 @@ TEST_F(FichierLocalTest, EcritureImpossibleLaisseLeDossierPropre) {
   ASSERT_FALSE(resultat.has_value());
   EXPECT_TRUE(resultat.error().starts_with("Écriture fichier impossible : ")) << resultat.error();
   EXPECT_EQ(std::distance(fs::directory_iterator(documents() / "KORVAL"), fs::directory_iterator()), 1);
-}
-
-TEST_F(FichierLocalTest, OuvreLeFichierApresLAvoirEcrit) {
-  const auto chemin = enregistrer_fichier_local({"KORVAL", "bail.pdf", "QUJD", true});
-  ASSERT_TRUE(chemin.has_value()) << chemin.error();
-  EXPECT_EQ(attendre_ouverture(), *chemin);
-}
-
-TEST_F(FichierLocalTest, EchecDOuvertureNAnnulePasLEnregistrement) {
-  env_.definir("PATH", (racine_.chemin() / "vide").string());
-  const auto chemin = enregistrer_fichier_local({"KORVAL", "bail.pdf", "QUJD", true});
-  ASSERT_TRUE(chemin.has_value()) << chemin.error();
-  EXPECT_EQ(lire_fichier(*chemin), "ABC");
-}
-
-TEST_F(FichierLocalTest, OuvreUnLienAutoriseEtRefuseLesAutres) {
-  const auto refus = ouvrir_url_externe("http://wa.me/242061234567");
-  ASSERT_FALSE(refus.has_value());
-  EXPECT_EQ(refus.error(), kRefusLien);
-
-  const std::string lien = "https://wa.me/?text=Bonjour";
-  ASSERT_TRUE(ouvrir_url_externe(lien).has_value());
-  EXPECT_EQ(attendre_ouverture(), lien);
-}
-
-TEST_F(FichierLocalTest, LienSansProgrammeDOuverture) {
-  env_.definir("PATH", (racine_.chemin() / "vide").string());
-  const auto resultat = ouvrir_url_externe("https://wa.me/?text=Bonjour");
-  ASSERT_FALSE(resultat.has_value());
-  EXPECT_TRUE(resultat.error().starts_with("Ouverture externe impossible : ")) << resultat.error();
 }
 
 }  // namespace

@@ -20,10 +20,16 @@ protected:
     std::ofstream(secours() / "notes.txt") << "notes";
     std::ofstream(secours() / "x..y.txt") << "deux points";
     std::ofstream(racine_.chemin() / "secret.txt") << "secret";
-    fs::create_symlink("notes.txt", secours() / "alias.txt");
-    fs::create_symlink("../secret.txt", secours() / "lien-secret.txt");
-    fs::create_symlink("/etc/passwd", secours() / "lien-systeme.txt");
-    fs::create_directory_symlink(racine_.chemin(), secours() / "sortie");
+    const auto liens =
+        tests::creer_lien_symbolique("notes.txt", secours() / "alias.txt", false) &&
+        tests::creer_lien_symbolique("../secret.txt", secours() / "lien-secret.txt", false) &&
+        tests::creer_lien_symbolique("/etc/passwd", secours() / "lien-systeme.txt", false) &&
+        tests::creer_lien_symbolique(racine_.chemin(), secours() / "sortie", true);
+    if (!liens && tests::sous_wine())
+      GTEST_SKIP() << "Wine ne crée pas de liens symboliques (CreateSymbolicLinkW répond sans "
+                      "créer le lien), que Windows crée en mode développeur : le dossier de "
+                      "développement de ce test ne peut pas exister sous Wine";
+    ASSERT_TRUE(liens);
   }
   fs::path secours() const { return racine_.chemin() / "dist"; }
 

@@ -300,6 +300,29 @@ TEST_F(MutationsTest, InstantaneRejoueLesChangementsEnFile) {
   EXPECT_EQ(etat_.tables, attendues);
 }
 
+// The owner's changed records alone give the host the same tables as a whole
+// snapshot would, queued changes replayed on top in both cases.
+TEST_F(MutationsTest, ChangementsSeulsCommeInstantaneComplet) {
+  ASSERT_EQ(muter(alice_, upsert("op-1", {{"id", "q2"}, {"montant_total", 9}})).code, 200);
+  json complet = tests::instantane_de_test();
+  auto& quittances = complet["tables"]["loyers_quittances"];
+  quittances.erase(0);  // q1 deleted by the owner
+  quittances.push_back({{"id", "q2"}, {"montant_total", 7}});  // also queued: the queue wins
+  quittances.push_back({{"id", "q3"}});
+  complet["tables"]["mes_logements"].push_back({{"id", "l1"}});
+
+  EtatWifi attendu = etat_;
+  appliquer_instantane(attendu, complet);
+  appliquer_instantane(
+      etat_, {{"fiches_modifiees",
+               {{"loyers_quittances", {quittances[0], quittances[1], 5, {{"id", 4}}}},
+                {"mes_logements", {{{"id", "l1"}}}},
+                {"autre", "x"}}},
+              {"fiches_supprimees", {{"loyers_quittances", {"q1", 3}}, {"inconnue", {"z"}}}}});
+  EXPECT_EQ(etat_.tables, attendu.tables);
+  EXPECT_EQ(etat_.revision, attendu.revision);
+}
+
 TEST_F(MutationsTest, TirerDeuxFois) {
   ASSERT_EQ(muter(alice_, upsert("op-1", {{"id", "q1"}})).code, 200);
   traiter_rejoindre(etat_, {{"code", "123456"}}, kDebut);

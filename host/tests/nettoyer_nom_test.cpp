@@ -32,6 +32,29 @@ TEST(NettoyerNom, DonneUnNomSurOuLeRepli) {
   }
 }
 
+// Names that only Windows treats specially: the characters it forbids are replaced,
+// its trailing dots and spaces go; device names stay as they are (the Windows
+// platform layer refuses to write them).
+TEST(NettoyerNom, NomsPropresAWindows) {
+  const std::string repli = "document-korval.pdf";
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"bail<2026>.pdf", "bail_2026_.pdf"},
+      {"loyer|mars\"final\".pdf", "loyer_mars_final_.pdf"},
+      {"bail.pdf. . ", "bail.pdf"},
+      {"D:bail.pdf", "D_bail.pdf"},
+      {"\\\\serveur\\partage\\bail.pdf", "__serveur_partage_bail.pdf"},
+      {"bail.pdf::$DATA", "bail.pdf___DATA"},
+      {"CON", "CON"},
+      {"nul.pdf", "nul.pdf"},
+      {"COM1.txt", "COM1.txt"},
+      {"bail\x01\x1f.pdf", "bail__.pdf"},
+  };
+  for (const auto& [entree, attendu] : cas) {
+    SCOPED_TRACE(entree);
+    EXPECT_EQ(nettoyer_nom(entree, repli), attendu);
+  }
+}
+
 TEST(NettoyerNom, DossierFaitDePointsOuDEspacesDonneLeRepli) {
   for (const std::string dossier : {".", "..", " ", " . ", ". .", "....  "})
     EXPECT_EQ(nettoyer_nom(dossier, "KORVAL"), "KORVAL") << '"' << dossier << '"';

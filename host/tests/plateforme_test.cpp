@@ -1,8 +1,7 @@
-// The POSIX platform layer's folders and files.
+// The platform layer's folders, files and lock.
 #include "plateforme/plateforme.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "environnement_test.hpp"
 
@@ -12,13 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 using tests::DossierTemporaire;
 
-unsigned mode(const fs::path& chemin) {
-  struct stat infos {};
-  EXPECT_EQ(::stat(chemin.c_str(), &infos), 0) << chemin;
-  return infos.st_mode & 07777;
-}
-
 TEST(DossierPrive, CreeOuResserreAuSeulProprietaire) {
+  if (tests::sous_wine()) GTEST_SKIP() << tests::kWineSansListeDAcces;
   struct Cas {
     std::string nom;
     std::optional<fs::perms> existant;  // mode of a folder already there
@@ -38,7 +32,7 @@ TEST(DossierPrive, CreeOuResserreAuSeulProprietaire) {
       fs::permissions(dossier, *c.existant);
     }
     ASSERT_TRUE(creer_dossier_prive(dossier));
-    EXPECT_EQ(mode(dossier), 0700u);
+    EXPECT_TRUE(tests::reserve_au_proprietaire(dossier));
   }
 }
 
@@ -60,7 +54,7 @@ TEST(EcrireFichier, NomsLesPlusLongsQueLeSystemeAccepte) {
   for (const auto& [libelle, nom] : cas) {
     SCOPED_TRACE(libelle);
     DossierTemporaire dossier;
-    const fs::path chemin = dossier.chemin() / nom;
+    const fs::path chemin = dossier.chemin() / std::u8string(nom.begin(), nom.end());
     ASSERT_TRUE(ecrire_fichier(chemin, "premier"));
     const auto ecrit = ecrire_fichier_prive(chemin, "second");
     ASSERT_TRUE(ecrit) << ecrit.error();
@@ -68,6 +62,25 @@ TEST(EcrireFichier, NomsLesPlusLongsQueLeSystemeAccepte) {
     // Nothing is left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier.chemin()), fs::directory_iterator()), 1);
   }
+}
+
+TEST(VerrouExclusif, UnSeulDetenteurALaFois) {
+  DossierTemporaire dossier;
+  const fs::path fichier = dossier.chemin() / "instance.lock";
+  {
+    auto premier = VerrouExclusif::prendre(fichier);
+    ASSERT_TRUE(premier) << premier.error().message;
+    const auto second = VerrouExclusif::prendre(fichier);
+    ASSERT_FALSE(second);
+    EXPECT_TRUE(second.error().deja_pris);
+    EXPECT_FALSE(second.error().message.empty());
+  }
+  // Released with its holder.
+  EXPECT_TRUE(VerrouExclusif::prendre(fichier));
+  // A lock file that cannot be created is a refusal of the system, not a holder.
+  const auto impossible = VerrouExclusif::prendre(dossier.chemin() / "absent" / "instance.lock");
+  ASSERT_FALSE(impossible);
+  EXPECT_FALSE(impossible.error().deja_pris);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(ReseauTest, LectureJusquAEcheance) {
   char tampon[16];
   EXPECT_LT(recevoir(connexion, tampon, sizeof tampon, Horloge::now() + 50ms), 0);  // nothing came
 
-  ASSERT_EQ(::send(static_cast<int>(client_.poignee()), "abc", 3, 0), 3);
+  ASSERT_EQ(korval::tests::envoyer_brut(client_.poignee(), "abc", 3), 3);
   EXPECT_EQ(recevoir(connexion, tampon, sizeof tampon, Horloge::now() + 10s), 3);
   EXPECT_EQ(std::string_view(tampon, 3), "abc");
 

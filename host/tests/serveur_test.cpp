@@ -2,7 +2,6 @@
 #include "wifi/serveur.hpp"
 
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <thread>
 
@@ -140,35 +139,34 @@ TEST_F(ServeurWifiTest, ClientTropLentCoupeSansReponse) {
   // One byte a second of a request of 40: the whole request must be in within the
   // reading deadline, so the connection is closed, unanswered, around the 10th byte.
   const std::string octets = "GET /api/wifi/info HTTP/1.1\r\nHost: x\r\n\r\n";
-  const int fd = tests::connecter_boucle(port_);
+  const auto fd = tests::connecter_boucle(port_);
   std::size_t envoyes = 0;
   bool fermee = false;
   std::string recu;
   while (!fermee && envoyes < 15) {
-    if (::send(fd, &octets[envoyes], 1, MSG_NOSIGNAL) != 1) break;
+    if (korval::tests::envoyer_brut(fd, &octets[envoyes], 1) != 1) break;
     ++envoyes;
-    pollfd attente{.fd = fd, .events = POLLIN, .revents = 0};
-    if (::poll(&attente, 1, 1000) <= 0) continue;
+    if (!korval::tests::attendre_lisible(fd, 1000)) continue;
     char morceau[512];
-    const ssize_t n = ::recv(fd, morceau, sizeof morceau, 0);
+    const auto n = korval::tests::recevoir_brut(fd, morceau, sizeof morceau);
     if (n > 0) recu.append(morceau, static_cast<std::size_t>(n));
     fermee = n <= 0;
   }
-  ::close(fd);
+  tests::fermer_client(fd);
   EXPECT_TRUE(fermee);
   EXPECT_LE(envoyes, 11u);
   EXPECT_EQ(recu, "");
 }
 
 TEST_F(ServeurWifiTest, Au65eAppareilSimultaneUne503) {
-  std::vector<int> inactifs;
+  std::vector<korval::tests::SocketClient> inactifs;
   for (unsigned i = 0; i < kConnexionsMax; ++i) inactifs.push_back(tests::connecter_boucle(port_));
   const auto refusee = requete_http(port_, "GET", "/api/wifi/info");
   EXPECT_EQ(refusee.tete, tete(503, "Service Unavailable", "application/json; charset=utf-8",
                                refusee.corps.size()));
   EXPECT_EQ(json::parse(refusee.corps), json({{"ok", false}, {"erreur", kTexteServeurOccupe}}));
 
-  for (int fd : inactifs) ::close(fd);
+  for (const auto fd : inactifs) tests::fermer_client(fd);
   // Their places come back as their threads end.
   int code = 0;
   for (int essai = 0; essai < 200 && code != 200; ++essai) {
@@ -188,16 +186,13 @@ TEST_F(ServeurWifiTest, UnLecteurArreteNeRetientPersonne) {
 
   // A client with a tiny receive buffer that reads nothing of its 6 MB answer: the
   // server is left writing it.
-  const int lent = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  int taille = 4096;
-  ::setsockopt(lent, SOL_SOCKET, SO_RCVBUF, &taille, sizeof taille);
-  sockaddr_in adresse{.sin_family = AF_INET, .sin_port = htons(port_), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-  ASSERT_EQ(::connect(lent, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+  const auto lent = tests::connecter_boucle(port_, 4096);
+  ASSERT_GE(lent, 0);
   const std::string demande =
       "GET /api/wifi/snapshot HTTP/1.1\r\nAuthorization: Bearer " + jeton + "\r\n\r\n";
-  ASSERT_EQ(::send(lent, demande.data(), demande.size(), 0), static_cast<ssize_t>(demande.size()));
-  pollfd attente{.fd = lent, .events = POLLIN, .revents = 0};
-  ASSERT_EQ(::poll(&attente, 1, 20000), 1);
+  ASSERT_EQ(korval::tests::envoyer_brut(lent, demande.data(), demande.size()),
+            static_cast<std::ptrdiff_t>(demande.size()));
+  ASSERT_TRUE(korval::tests::attendre_lisible(lent, 20000));
 
   // Meanwhile another collaborator and the owner's commands are served.
   EXPECT_EQ(requete_http(port_, "GET", "/api/wifi/salt?identifiant=alice").code, 200);
@@ -207,13 +202,12 @@ TEST_F(ServeurWifiTest, UnLecteurArreteNeRetientPersonne) {
 
   // The slow client, reading only now, still gets its whole answer: nothing above
   // waited for its write to give up.
-  taille = 1 << 20;
-  ::setsockopt(lent, SOL_SOCKET, SO_RCVBUF, &taille, sizeof taille);
+  korval::tests::regler_tampon_reception(lent, 1 << 20);
   std::string brut;
   char morceau[65536];
-  for (ssize_t n; (n = ::recv(lent, morceau, sizeof morceau, 0)) > 0;)
+  for (std::ptrdiff_t n; (n = korval::tests::recevoir_brut(lent, morceau, sizeof morceau)) > 0;)
     brut.append(morceau, static_cast<std::size_t>(n));
-  ::close(lent);
+  tests::fermer_client(lent);
   const auto reponse = tests::analyser_reponse(brut);
   ASSERT_EQ(reponse.code, 200);
   EXPECT_NE(reponse.tete.find("Content-Length: " + std::to_string(reponse.corps.size()) + "\r\n"),

@@ -14,6 +14,7 @@ import { CoquilleMinimale } from './Dialogues';
 import { CoquillePrincipale } from './CoquillePrincipale';
 import { NOM_APPLICATION } from './produit';
 import { useApparence } from './useApparence';
+import { useVerrouillageConservant } from './useVerrouillageConservant';
 import type { EtatDisposition } from './useDisposition';
 
 const OPTIONS_INACTIVITE = { delai: DELAI_SESSION_WIFI, raisonInactivite: RAISON_WIFI_INACTIVITE, raisonArrierePlan: RAISON_WIFI_ARRIERE_PLAN };
@@ -25,8 +26,10 @@ export function ApplicationCollaborateur({ mode, disposition }: { mode: ModeDete
   const collaborateur = useCollaborateur(nouvelUuid);
   const { etat, deconnecter, envoyerMutation } = collaborateur;
   const apparence = useApparence(disposition.telephone, etat.compte?.id);
-  useSurveillanceInactivite(etat.compte !== null, etat.compte, deconnecter, OPTIONS_INACTIVITE);
-  const verrouiller = useCallback(() => deconnecter(MESSAGE_DECONNEXION), [deconnecter]);
+  // An ended session keeps the open form's edits for the same account's next sign-in.
+  const { verrouiller: deconnecterEnConservant, saisies } = useVerrouillageConservant(etat.compte?.id, deconnecter);
+  useSurveillanceInactivite(etat.compte !== null, etat.compte, deconnecterEnConservant, OPTIONS_INACTIVITE);
+  const verrouiller = useCallback(() => deconnecterEnConservant(MESSAGE_DECONNEXION), [deconnecterEnConservant]);
   const compteurs = useMemo(() => compterFichesRecues(etat.tables), [etat.tables]);
   const acces = useMemo(() => ({ tables: etat.tables, envoyer: envoyerMutation }), [etat.tables, envoyerMutation]);
   const bureau = disposition.disposition === 'bureau';
@@ -54,6 +57,7 @@ export function ApplicationCollaborateur({ mode, disposition }: { mode: ModeDete
         changerInvitations={rien}
         collaborateur={acces}
         banniere={<BanniereWifi collaborateur={collaborateur} />}
+        saisies={saisies}
       />
       <DialogueConflits conflits={etat.conflits} resoudre={collaborateur.resoudreConflit} reporter={collaborateur.reporterConflits} />
     </>

@@ -10,6 +10,7 @@ import { CoquillePrincipale } from './CoquillePrincipale';
 import { NOM_APPLICATION } from './produit';
 import { useApparence } from './useApparence';
 import type { EtatDisposition } from './useDisposition';
+import { useVerrouillageConservant } from './useVerrouillageConservant';
 import { useSession } from './useSession';
 import { DialogueConflits } from '../wifi/DialogueConflits';
 import { useWifiProprietaire } from '../wifi/proprietaire/useWifiProprietaire';
@@ -19,9 +20,10 @@ export function ApplicationProprietaire({ disposition }: { disposition: EtatDisp
   const { etat } = session;
   const apparence = useApparence(disposition.telephone, etat?.compteCourant?.id);
   const enSession = Boolean(etat?.compteCourant && !etat.verrouille);
-  useSurveillanceInactivite(enSession, etat?.compteCourant, session.verrouiller);
-  const { verrouiller } = session;
-  const verrouillerManuellement = useCallback(() => verrouiller(RAISON_MANUELLE), [verrouiller]);
+  // Locking never asks about unsaved changes: they are kept for the account instead.
+  const { verrouiller: verrouillerEnConservant, saisies } = useVerrouillageConservant(etat?.compteCourant?.id, session.verrouiller);
+  useSurveillanceInactivite(enSession, etat?.compteCourant, verrouillerEnConservant);
+  const verrouillerManuellement = useCallback(() => verrouillerEnConservant(RAISON_MANUELLE), [verrouillerEnConservant]);
   const bureau = disposition.disposition === 'bureau';
   const wifi = useWifiProprietaire(etat?.compteCourant?.identifiant, session.rafraichirCompteurs);
 
@@ -59,6 +61,7 @@ export function ApplicationProprietaire({ disposition }: { disposition: EtatDisp
         rechargerComptes={session.rechargerComptes}
         changerInvitations={session.changerInvitations}
         wifi={wifi}
+        saisies={saisies}
       />
       <DialogueConflits conflits={wifi.conflits} resoudre={wifi.resoudreConflit} reporter={wifi.reporterConflits} />
     </>

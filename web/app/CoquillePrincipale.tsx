@@ -4,6 +4,7 @@ import { EcranFormation } from '../training/EcranFormation';
 import type { CompteursModules } from '../db/compteurs';
 import type { Structure } from '../documents/identite';
 import { moduleParId } from '../modules/catalogue';
+import type { ConservationSaisie, SaisieConservee, SaisiesCompte } from '../modules/saisie-conservee';
 import { VueModule } from '../modules/VueModule';
 import type { Compte } from '../security/compte';
 import { droitsDuRole } from '../security/droits';
@@ -23,12 +24,15 @@ import { EcranAVenir } from './ecrans/EcranAVenir';
 import { Journal } from './ecrans/Journal';
 import { Parametres } from './ecrans/Parametres';
 import { EnTete } from './EnTete';
+import { OffreReprise } from './OffreReprise';
 import { LimiteErreurEcran } from './LimiteErreurEcran';
 import { TiroirModules, TiroirPlus } from './Tiroirs';
 import type { Apparence } from './useApparence';
 import type { EtatDisposition } from './useDisposition';
 import { useModeFormation } from './useModeFormation';
+import { useHauteurHaut } from './useHauteurHaut';
 import { useNavigation } from './useNavigation';
+import { useHistoriqueNavigateur } from './useHistoriqueNavigateur';
 import { useRetour } from './useRetour';
 
 interface Props {
@@ -49,6 +53,8 @@ interface Props {
   banniere?: ReactNode;
   /** On the owner's device: Wi-Fi sharing, run on every screen. */
   wifi?: WifiProprietaire;
+  /** Form edits kept across a lock, those of this account offered back. */
+  saisies?: SaisiesCompte | undefined;
 }
 
 export function CoquillePrincipale(props: Props) {
@@ -58,9 +64,14 @@ export function CoquillePrincipale(props: Props) {
   const modeCollaborateur = props.collaborateur !== undefined;
   const navigation = useNavigation({ droits, modeCollaborateur, surAccueil });
   useRetour(navigation);
+  const { historique, courant, modeVue } = navigation.etat;
+  useHistoriqueNavigateur(historique.length + (courant.ecran === 'module' && modeVue !== 'liste' ? 1 : 0));
   const [barreRepliee, setBarreRepliee] = useState(false);
   const modeFormation = useModeFormation(navigation);
   const formation = modeFormation.actif;
+  const conservation = useReprise(props.saisies, (saisie) =>
+    saisie.formation ? modeFormation.entrainerSur(saisie.moduleId) : navigation.ouvrirModule(saisie.moduleId),
+  );
 
   const contexte: ContexteCoquille = {
     compte: props.compte,
@@ -82,19 +93,27 @@ export function CoquillePrincipale(props: Props) {
     navigation.signalerMode('liste');
   };
   const ecran = ECRANS[etat.courant.ecran];
+  const haut = useHauteurHaut<HTMLDivElement>();
   const telephone = props.disposition.telephone;
   const barreBasVisible = telephone && ecran.barreBas && (etat.courant.ecran !== 'module' || etat.modeVue === 'liste');
 
   return (
     <Coquille.Provider value={contexte}>
       <div className={`korval-app korval-disposition-${props.disposition.disposition}`}>
-        {props.banniere}
-        {formation && <BanniereFormation quitter={modeFormation.quitter} />}
-        <EnTete barreLaterale={{ repliee: barreRepliee, basculer: () => setBarreRepliee((r) => !r) }} />
+        <div className="korval-haut" ref={haut}>
+          {props.banniere}
+          {formation && <BanniereFormation quitter={modeFormation.quitter} />}
+          <EnTete barreLaterale={{ repliee: barreRepliee, basculer: () => setBarreRepliee((r) => !r) }} />
+        </div>
         <div className="korval-corps">
           {!telephone && !(props.disposition.disposition === 'bureau' && barreRepliee) && <BarreLaterale />}
           <main className="korval-principal">
             {ecran.barreContexte && <BarreContextuelle />}
+            {etat.courant.ecran === 'accueil' && props.saisies?.conservee && (
+              <div className="korval-ecran">
+                <OffreReprise saisie={props.saisies.conservee} reprendre={conservation.reprendre} abandonner={props.saisies.oublier} />
+              </div>
+            )}
             <LimiteErreurEcran
               key={`${etat.courant.ecran}-${etat.courant.moduleId}`}
               revenirAccueil={() => navigation.allerA('accueil', true)}
@@ -150,6 +169,7 @@ export function CoquillePrincipale(props: Props) {
             donneesModifiees={surAccueil}
             entrainer={() => modeFormation.entrainerSur(module.id)}
             {...(props.collaborateur ? { collaborateur: props.collaborateur } : {})}
+            {...(conservation.vue ? { conservation: conservation.vue } : {})}
           />
         );
       }
@@ -159,4 +179,20 @@ export function CoquillePrincipale(props: Props) {
         return <EcranAVenir ecran={etat.courant.ecran} />;
     }
   }
+}
+
+/** Reopening kept edits: the offer's button opens their module, whose view takes them once. */
+function useReprise(saisies: SaisiesCompte | undefined, ouvrir: (saisie: SaisieConservee) => void) {
+  const [reprise, setReprise] = useState<SaisieConservee | null>(null);
+  const repriseFaite = useCallback(() => setReprise(null), []);
+  const suivre = saisies?.suivre;
+  const vue = useMemo<ConservationSaisie | null>(() => (suivre ? { suivre, reprise, repriseFaite } : null), [suivre, reprise, repriseFaite]);
+  const reprendre = () => {
+    const saisie = saisies?.conservee;
+    if (!saisie) return;
+    saisies.oublier();
+    setReprise(saisie);
+    ouvrir(saisie);
+  };
+  return { vue, reprendre };
 }

@@ -1,5 +1,6 @@
 // Dialogs and banners held by the shell.
 import { useCoquille } from './contexte';
+import { CadreDialogue } from '../modules/CadreDialogue';
 import { Icone } from './Icone';
 import { LimiteErreurEcran } from './LimiteErreurEcran';
 import { NOM_APPLICATION } from './produit';
@@ -7,23 +8,21 @@ import { NOM_APPLICATION } from './produit';
 export function DialogueProtection() {
   const { navigation } = useCoquille();
   return (
-    <div className="korval-modal-fond">
-      <div className="korval-modal" role="dialog" aria-modal="true" aria-label="Quitter le formulaire en cours" data-testid="modal-protection-nav">
-        <h2>Modifications non enregistrées</h2>
-        <p>
-          Un formulaire en cours comporte des modifications non enregistrées. Voulez-vous rester sur ce formulaire ou
-          quitter sans enregistrer ?
-        </p>
-        <div className="korval-actions">
-          <button type="button" className="korval-btn primaire" onClick={navigation.continuerSaisie}>
-            Continuer la saisie
-          </button>
-          <button type="button" className="korval-btn destructif" onClick={navigation.quitterSansEnregistrer}>
-            Quitter sans enregistrer
-          </button>
-        </div>
+    <CadreDialogue libelle="Quitter le formulaire en cours" testid="modal-protection-nav" annuler={navigation.continuerSaisie}>
+      <h2>Modifications non enregistrées</h2>
+      <p>
+        Un formulaire en cours comporte des modifications non enregistrées. Voulez-vous rester sur ce formulaire ou
+        quitter sans enregistrer ?
+      </p>
+      <div className="korval-actions">
+        <button type="button" className="korval-btn primaire" data-korval-bouton-sur onClick={navigation.continuerSaisie}>
+          Continuer la saisie
+        </button>
+        <button type="button" className="korval-btn destructif" onClick={navigation.quitterSansEnregistrer}>
+          Quitter sans enregistrer
+        </button>
       </div>
-    </div>
+    </CadreDialogue>
   );
 }
 

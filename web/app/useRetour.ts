@@ -1,7 +1,8 @@
 // Answers the back request (`korval-back`): an open calendar first, then the
-// shell's dialogs and drawers, then the module view, then the history.
+// shell's dialogs and drawers, then the module view, then the history. Alt+←
+// asks for it too, as the browser's own back key does.
 import { useEffect, useRef } from 'react';
-import { EVENEMENT_RETOUR, EVENEMENT_RETOUR_CALENDRIER, EVENEMENT_RETOUR_MODULE, etapeRetour } from './retour';
+import { demanderRetour, EVENEMENT_RETOUR, EVENEMENT_RETOUR_CALENDRIER, EVENEMENT_RETOUR_MODULE, etapeRetour } from './retour';
 import type { Navigation } from './useNavigation';
 
 export function useRetour(navigation: Navigation): void {
@@ -37,7 +38,16 @@ export function useRetour(navigation: Navigation): void {
         }
       }
     };
+    const surTouche = (e: KeyboardEvent) => {
+      if (e.key !== 'ArrowLeft' || !e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || e.defaultPrevented) return;
+      e.preventDefault();
+      demanderRetour();
+    };
     window.addEventListener(EVENEMENT_RETOUR, surRetour);
-    return () => window.removeEventListener(EVENEMENT_RETOUR, surRetour);
+    window.addEventListener('keydown', surTouche);
+    return () => {
+      window.removeEventListener(EVENEMENT_RETOUR, surRetour);
+      window.removeEventListener('keydown', surTouche);
+    };
   }, []);
 }

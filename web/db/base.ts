@@ -4,6 +4,7 @@ import Dexie, { type Table } from 'dexie';
 import { estTableModule, MODULES } from '../modules/catalogue';
 import type { DefinitionModule, Fiche } from '../modules/types';
 import { lireEnMemoire, suiviEcritures } from './memoire-tables';
+import { suiviChangements } from './suivi-changements';
 
 export const IDENTIFIANT_PAQUET = 'com.korval.domaris';
 export const NOM_BASE = 'korval_' + IDENTIFIANT_PAQUET.replace(/[^A-Za-z0-9]/g, '_');
@@ -54,6 +55,7 @@ export class BaseKorval extends Dexie {
     super(NOM_BASE);
     this.version(1).stores(schemaBase());
     this.use(suiviEcritures);
+    this.use(suiviChangements);
   }
 
   /** Every record of a module table (kept in memory until the table is written to). */

@@ -6,27 +6,41 @@ import { MODULES } from '../modules/catalogue';
 import type { Fiche } from '../modules/types';
 import type { Conflit } from '../wifi/collaborateur/types';
 import type { MutationTiree } from '../wifi/proprietaire/application-tirage';
-import type { DonneesInstantane } from '../wifi/proprietaire/instantane';
+import type { ChangementsInstantane, DonneesInstantane } from '../wifi/proprietaire/instantane';
 import { db, IDENTIFIANT_PAQUET, maintenantIso, nouvelUuid } from './base';
 import { journaliser } from './journal';
 import { lire_structure } from './parametres';
+import type { Changements } from './suivi-changements';
 import { lire_tombstones } from './tombstones';
 
 const CLE_INVITATIONS = 'invitations_equipe';
 const CLE_RETENUES = 'wifi_mutations_retenues';
 
-export async function lire_donnees_instantane(): Promise<DonneesInstantane> {
-  const tables = await Promise.all(MODULES.map(async (module) => [module.table, await db.lireTableModule(module.table)] as const));
+async function lireEquipe() {
   const invitations = (await db.meta.get(CLE_INVITATIONS))?.valeur;
   return {
-    appVersion: VERSION_APPLICATION,
-    identifiantPaquet: IDENTIFIANT_PAQUET,
     structure: structureEnVigueur(await lire_structure()),
     comptes: await db.comptes.toArray(),
     invitations: Array.isArray(invitations) ? invitations : [],
-    tables: Object.fromEntries(tables),
     tombstones: await lire_tombstones(),
   };
+}
+
+export async function lire_donnees_instantane(): Promise<DonneesInstantane> {
+  const tables = await Promise.all(MODULES.map(async (module) => [module.table, await db.lireTableModule(module.table)] as const));
+  return { appVersion: VERSION_APPLICATION, identifiantPaquet: IDENTIFIANT_PAQUET, ...(await lireEquipe()), tables: Object.fromEntries(tables) };
+}
+
+/** The records and team data that `changements` names, as stored now. */
+export async function lire_changements_instantane(changements: Changements): Promise<ChangementsInstantane> {
+  const fiches = await Promise.all(
+    [...changements.fiches].map(async ([table, ids]) => {
+      const liste = [...ids];
+      const stockees = await db.tableModule(table).bulkGet(liste);
+      return [table, new Map(liste.map((id, rang) => [id, stockees[rang]]))] as const;
+    }),
+  );
+  return { equipe: changements.equipe ? await lireEquipe() : null, fiches: Object.fromEntries(fiches) };
 }
 
 /** Pulled changes a cycle could not apply: the host no longer holds them. */

@@ -141,6 +141,7 @@ for (const [nom, largeur, hauteur] of [
     await page.setViewportSize({ width: largeur, height: hauteur });
     await creerProprietaire(page);
     await page.getByTestId('charger-exemples-accueil').click();
+    await expect(page.getByTestId('kpi-total-fiches')).toContainText('15');
     if (nom === 'telephone') await page.getByTestId('acces-module3').click();
     else await page.getByTestId('nav-module3').click();
     // On phones the list tools sit in the "Outils" drawer.

@@ -38,6 +38,7 @@ for (const [nom, largeur, hauteur] of TAILLES) {
     await page.setViewportSize({ width: largeur, height: hauteur });
     await creerProprietaire(page);
     await page.getByTestId('charger-exemples-accueil').click();
+    await expect(page.getByTestId('kpi-total-fiches')).toContainText('15');
     await page.getByTestId(telephone ? 'acces-module3' : 'nav-module3').click();
     await expect(page.getByTestId('liste-module3')).toBeVisible();
     for (const theme of ['clair', 'sombre']) {

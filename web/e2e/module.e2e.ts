@@ -91,8 +91,15 @@ test('un formulaire abandonné revient de son brouillon ; le garde de navigation
 
   await page.getByTestId('champ-quartier_adresse').fill('Mpila');
   await page.getByTestId('nav-aide').click();
-  await expect(page.getByTestId('modal-protection-nav')).toBeVisible();
-  await page.getByRole('button', { name: 'Continuer la saisie' }).click();
+  const protection = page.getByTestId('modal-protection-nav');
+  await expect(protection).toBeVisible();
+  const continuer = protection.getByRole('button', { name: 'Continuer la saisie' });
+  await expect(continuer).toBeFocused();
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  await expect(continuer).toBeFocused();
+  await page.keyboard.press('Escape');
+  await expect(protection).toBeHidden();
   await expect(page.getByTestId('champ-quartier_adresse')).toHaveValue('Mpila');
 });
 

@@ -115,6 +115,20 @@ test('un 409 : garder ma version locale, puis prendre la version distante', asyn
   await expect.poll(async () => (await fichesProprietaire(page, 'loyers_quittances'))[0]?.logement_locataire, { timeout: 15000 }).toBe('LOG-1 — final');
 });
 
+test('une session Wi-Fi fermée garde la saisie en cours pour la prochaine connexion du même collaborateur', async ({ page }) => {
+  const adresse = await partageAvec(page, [{ identifiant: 'awa', role: 'operateur', pin: '111111' }]);
+  const { page: collab } = await collaborateur(adresse, 'awa', '111111');
+  await collab.getByTestId('ajouter-module3').click();
+  await collab.getByTestId('champ-logement_locataire').fill('LOG-1 — en cours');
+  await collab.getByTestId('bouton-verrouiller').click();
+  await collab.getByTestId('onglet-connexion-directe').click();
+  await collab.getByTestId('wifi-login-identifiant').fill('awa');
+  await collab.getByTestId('wifi-login-pin').fill('111111');
+  await collab.getByTestId('btn-connexion-collaborateur-wifi').click();
+  await collab.getByTestId('btn-reprendre-saisie').click({ timeout: 60000 });
+  await expect(collab.getByTestId('champ-logement_locataire')).toHaveValue('LOG-1 — en cours');
+});
+
 test('hors ligne : trois changements envoyés une fois, dans l’ordre, au retour du réseau', async ({ page }) => {
   const adresse = await partageAvec(page, [{ identifiant: 'awa', role: 'operateur', pin: '111111' }]);
   const a = await collaborateur(adresse, 'awa', '111111');

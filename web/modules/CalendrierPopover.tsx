@@ -1,3 +1,4 @@
+import { useEffect, useRef } from 'react';
 import {
   ANNEES_CALENDRIER,
   avancerDecennie,
@@ -20,15 +21,23 @@ interface Props {
   aujourdHui: () => void;
   systeme: () => void;
   fermer: () => void;
+  /** Takes the focus when shown (opened from the keyboard): the chosen day, else the first. */
+  focaliser?: boolean;
 }
 
 /** The calendar of a date field: shows a month, writes nothing until a day is chosen. */
-export function CalendrierPopover({ id, libelle, valeur, affiche, changerAffiche, choisir, aujourdHui, systeme, fermer }: Props) {
+export function CalendrierPopover({ id, libelle, valeur, affiche, changerAffiche, choisir, aujourdHui, systeme, fermer, focaliser = false }: Props) {
   const { annee, mois } = affiche;
+  const cadre = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    if (!focaliser) return;
+    const jours = cadre.current;
+    (jours?.querySelector<HTMLElement>('.korval-cal-jour.actif') ?? jours?.querySelector<HTMLElement>('.korval-cal-jour'))?.focus();
+  }, [focaliser]);
   const { casesVides, jours } = grilleMois(annee, mois);
   const actif = jourActif(valeur, annee, mois);
   return (
-    <div className="korval-cal-popover" role="dialog" aria-label={`Calendrier ${libelle}`} data-testid={`calendrier-popover-${id}`}>
+    <div ref={cadre} className="korval-cal-popover" role="dialog" aria-label={`Calendrier ${libelle}`} data-testid={`calendrier-popover-${id}`}>
       <div className="korval-cal-entete">
         <button type="button" className="korval-btn" data-testid={`cal-decennie-moins-${id}`} title="Reculer de 10 ans" onClick={() => changerAffiche({ ...affiche, annee: reculerDecennie(annee) })}>
           -10a

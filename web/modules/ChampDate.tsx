@@ -39,7 +39,12 @@ export function ChampDate(p: ProprietesChampDate) {
   const dernierToucher = useRef(0);
   const erreurAffichee = erreur ?? p.erreurExterne;
 
-  const fermer = () => setOuvert(false);
+  // Opened from the keyboard: the focus goes into the calendar, and back to the box when it closes.
+  const [auClavier, setAuClavier] = useState(false);
+  const fermer = () => {
+    if (conteneur.current?.querySelector('.korval-cal-popover')?.contains(document.activeElement)) saisie.current?.focus();
+    setOuvert(false);
+  };
   useEcouteursPopover(ouvert, conteneur, fermer);
 
   const ecrire = (texte: string, validation: { valide: boolean; erreur?: string }) => {
@@ -54,10 +59,11 @@ export function ChampDate(p: ProprietesChampDate) {
     champ.setSelectionRange(debut, fin);
   };
 
-  const basculerCalendrier = () => {
+  const basculerCalendrier = (clavier = false) => {
     const complete = validerDateFr(valeur);
     if (complete.valide && systeme.current) systeme.current.value = complete.iso;
     setAffiche(dateCalendrier(valeur));
+    setAuClavier(clavier);
     setOuvert((avant) => !avant);
   };
 
@@ -96,6 +102,7 @@ export function ChampDate(p: ProprietesChampDate) {
           maxLength={10}
           autoComplete="off"
           placeholder="JJ/MM/AAAA"
+          aria-keyshortcuts="Alt+ArrowDown"
           aria-invalid={erreurAffichee ? true : undefined}
           value={valeur}
           onChange={(e) => {
@@ -105,6 +112,11 @@ export function ChampDate(p: ProprietesChampDate) {
           onBlur={() => {
             const validation = validerDateSortie(valeur, obligatoire);
             setErreur(validation.valide ? null : validation.erreur);
+          }}
+          onKeyDown={(e) => {
+            if (e.key !== 'ArrowDown' || !e.altKey || ouvert) return;
+            e.preventDefault();
+            basculerCalendrier(true);
           }}
           onDoubleClick={selectionnerSegment}
           onTouchEnd={() => {
@@ -120,7 +132,9 @@ export function ChampDate(p: ProprietesChampDate) {
           title="Choisir dans le calendrier (sélection directe année / décennie)"
           aria-label={`Ouvrir le calendrier pour ${libelle}`}
           aria-expanded={ouvert}
-          onClick={basculerCalendrier}
+          // Off the Tab path between fields; Alt+↓ in the box opens the calendar.
+          tabIndex={-1}
+          onClick={() => basculerCalendrier()}
         >
           <Icone nom="calendrier" taille={18} />
         </button>
@@ -151,6 +165,7 @@ export function ChampDate(p: ProprietesChampDate) {
           }}
           systeme={ouvrirSysteme}
           fermer={fermer}
+          focaliser={auClavier}
         />
       )}
       {erreurAffichee && (

@@ -75,7 +75,8 @@ function Controle({ champ, valeur, devise, placeholder, commun, onChange }: Prop
     case 'textarea':
       return <textarea {...commun} rows={3} placeholder={placeholder} value={texte} onChange={(e) => onChange(e.target.value)} />;
     case 'calcule':
-      return <input {...commun} className="korval-input-calcule" readOnly value={typeof valeur === 'number' ? formaterMontant(valeur, devise) : texte} />;
+      // Read-only and recomputed: out of the Tab path between the fields one types in.
+      return <input {...commun} className="korval-input-calcule" readOnly tabIndex={-1} value={typeof valeur === 'number' ? formaterMontant(valeur, devise) : texte} />;
     case 'entier':
     case 'montant':
       return (

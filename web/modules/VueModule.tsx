@@ -1,10 +1,9 @@
 // The generic module screen: list, record form and record sheet of one module.
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useMemo, useState } from 'react';
 import { Banniere } from '../app/Banniere';
 import { BarreContexte } from '../app/Barres';
 import { Icone } from '../app/Icone';
 import type { ModeVue } from '../app/useNavigation';
-import { EVENEMENT_RETOUR_MODULE } from '../app/retour';
 import { ApercuA4 } from '../documents/ApercuA4';
 import type { Structure } from '../documents/identite';
 import type { Droits } from '../security/droits';
@@ -15,13 +14,16 @@ import { focaliserPremiereErreur, useFocusVue } from './useFocusVue';
 import { EcranListe } from './EcranListe';
 import { FicheDetail } from './FicheDetail';
 import { FormulaireFiche } from './FormulaireFiche';
+import type { ConservationSaisie } from './saisie-conservee';
 import { retirerDeSelection } from './selection';
 import type { DefinitionModule, Fiche } from './types';
 import { useAlignement } from './useAlignement';
 import { useDocumentsModule } from './useDocumentsModule';
 import { useFormulaire } from './useFormulaire';
+import { useConservationSaisie } from './useConservationSaisie';
 import { useCsvModule } from './useCsvModule';
 import { useListeModule } from './useListeModule';
+import { useEchapRetour, useRetourModule } from './useRetourModule';
 import { texteValeur } from './valeurs-fiche';
 import './module.css';
 
@@ -38,6 +40,8 @@ export interface ProprietesVueModule {
   entrainer: () => void;
   /** In a collaborator's browser: the owner's tables and the way changes are sent. */
   collaborateur?: AccesCollaborateur;
+  /** Keeps the open form's edits across a lock. */
+  conservation?: ConservationSaisie;
 }
 
 interface Confirmation {
@@ -77,6 +81,16 @@ export function VueModule(p: ProprietesVueModule) {
   useEffect(() => p.signalerModification(mode === 'formulaire' && formulaire.modifie), [mode, formulaire.modifie, p.signalerModification]);
   useRestaurerDefilement(mode === 'liste' && !liste.chargement, liste.defilement);
   useFocusVue(module.id, mode);
+  useConservationSaisie(
+    p.conservation,
+    () => (mode === 'formulaire' && formulaire.modifie ? { ...formulaire.etatSaisie(), moduleId: module.id, formation: p.formation } : null),
+    (saisie) => {
+      if (saisie.moduleId !== module.id || saisie.formation !== p.formation) return false;
+      formulaire.reprendre(saisie);
+      setMode('formulaire');
+      return true;
+    },
+  );
 
   const quitterVers = (suivant: ModeVue) => {
     liste.memoriserDefilement();
@@ -157,6 +171,7 @@ export function VueModule(p: ProprietesVueModule) {
     else return false;
     return true;
   });
+  useEchapRetour(mode !== 'liste');
 
   return (
     <>
@@ -244,19 +259,6 @@ export function VueModule(p: ProprietesVueModule) {
       {confirmation && <DialogueSuppression designation={confirmation.designation} annuler={() => setConfirmation(null)} confirmer={() => void supprimer(confirmation)} />}
     </>
   );
-}
-
-/** Takes the shell's back request while the view has something to close; `traiter` says whether it did. */
-function useRetourModule(traiter: () => boolean) {
-  const courant = useRef(traiter);
-  courant.current = traiter;
-  useEffect(() => {
-    const surRetour = (e: Event) => {
-      if (courant.current()) e.preventDefault();
-    };
-    window.addEventListener(EVENEMENT_RETOUR_MODULE, surRetour);
-    return () => window.removeEventListener(EVENEMENT_RETOUR_MODULE, surRetour);
-  }, []);
 }
 
 /** Back on the list, the window returns to where the list was, at the next frame. */

@@ -2,6 +2,7 @@
 // draft of a new record, validation and saving.
 import { useCallback, useMemo, useState } from 'react';
 import type { EcritureFiches } from './ecriture-fiches';
+import type { EtatSaisie } from './saisie-conservee';
 import { avecChampsCalcules, valeursParDefaut } from './nouvelle-fiche';
 import type { DefinitionModule, Fiche } from './types';
 import { ficheSimple, texteValeur, valeurSimple } from './valeurs-fiche';
@@ -40,6 +41,10 @@ export interface Formulaire {
   changer: (cle: string, valeur: unknown) => void;
   enregistrer: () => Promise<ResultatEnregistrement>;
   reinitialiser: () => void;
+  /** The edits as they stand, to keep them across a lock. */
+  etatSaisie: () => EtatSaisie;
+  /** Reopens kept edits, still unsaved. */
+  reprendre: (saisie: EtatSaisie) => void;
 }
 
 interface Contexte {
@@ -128,5 +133,27 @@ export function useFormulaire({ module, formation, ecriture }: Contexte): Formul
     setErreurs({});
   }, []);
 
-  return { valeurs, calculees, erreurs, edition: idEdite !== null, modifie, ouvrirNouveau, ouvrirEdition, changer, enregistrer, reinitialiser };
+  const etatSaisie = useCallback(() => ({ valeurs, idEdite, versionOuverte }), [valeurs, idEdite, versionOuverte]);
+  const reprendre = useCallback((saisie: EtatSaisie) => {
+    setValeurs(saisie.valeurs);
+    setIdEdite(saisie.idEdite);
+    setVersionOuverte(saisie.versionOuverte);
+    setErreurs({});
+    setModifie(true);
+  }, []);
+
+  return {
+    valeurs,
+    calculees,
+    erreurs,
+    edition: idEdite !== null,
+    modifie,
+    ouvrirNouveau,
+    ouvrirEdition,
+    changer,
+    enregistrer,
+    reinitialiser,
+    etatSaisie,
+    reprendre,
+  };
 }

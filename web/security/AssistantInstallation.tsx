@@ -10,6 +10,7 @@ import {
   erreurAssistant,
   lireBrouillon,
   type BrouillonAssistant,
+  type ErreurAssistant,
 } from './assistant';
 
 function lireBrouillonStocke(): BrouillonAssistant {
@@ -31,27 +32,46 @@ function stocker(action: (stockage: Storage) => void): void {
 export function AssistantInstallation({ onTerminer }: { onTerminer: (brouillon: BrouillonAssistant, pin: string) => Promise<void> }) {
   const [brouillon, setBrouillon] = useState(lireBrouillonStocke);
   const [pin, setPin] = useState('');
-  const [erreur, setErreur] = useState<string | null>(null);
+  // `champ`: the step-1 field the error is about; none for a failed creation.
+  const [erreur, setErreur] = useState<Partial<ErreurAssistant> | null>(null);
   const [occupe, setOccupe] = useState(false);
 
   useEffect(() => stocker((s) => s.setItem(CLE_BROUILLON_ASSISTANT, JSON.stringify(brouillon))), [brouillon]);
+  // The field in error takes the focus, once its step is on screen.
+  useEffect(() => {
+    if (erreur?.champ) document.querySelector<HTMLElement>(`[data-testid="champ-${erreur.champ}"]`)?.focus();
+  }, [erreur]);
 
+  // A field's error goes as soon as that field changes.
+  const oublierErreurDe = (cle: string) => setErreur((avant) => (avant?.champ === cle ? null : avant));
   const champ = (cle: Exclude<keyof BrouillonAssistant, 'etape'>) => ({
     value: brouillon[cle],
-    onChange: (e: React.ChangeEvent<HTMLInputElement | HTMLSelectElement>) => setBrouillon({ ...brouillon, [cle]: e.target.value }),
+    'aria-invalid': erreur?.champ === cle ? true : undefined,
+    onChange: (e: React.ChangeEvent<HTMLInputElement | HTMLSelectElement>) => {
+      setBrouillon({ ...brouillon, [cle]: e.target.value });
+      oublierErreurDe(cle);
+    },
   });
+  const changerPin = (valeur: string) => {
+    setPin(valeur);
+    oublierErreurDe('pin');
+  };
 
   const soumettre = async (e: React.FormEvent) => {
     e.preventDefault();
     const probleme = erreurAssistant(brouillon.identifiant, pin);
     setErreur(probleme);
-    if (probleme) return;
+    if (probleme) {
+      // Both checked fields are on step 1: the error shows beside them.
+      if (brouillon.etape !== 1) setBrouillon({ ...brouillon, etape: 1 });
+      return;
+    }
     setOccupe(true);
     try {
       await onTerminer(brouillon, pin);
       stocker((s) => s.removeItem(CLE_BROUILLON_ASSISTANT));
     } catch (echec) {
-      setErreur(`Création du compte impossible : ${echec instanceof Error ? echec.message : String(echec)}`);
+      setErreur({ message: `Création du compte impossible : ${echec instanceof Error ? echec.message : String(echec)}` });
       setOccupe(false);
     }
   };
@@ -68,7 +88,7 @@ export function AssistantInstallation({ onTerminer }: { onTerminer: (brouillon: 
           </label>
           <label className="korval-champ">
             <span>Code PIN personnel (6 chiffres) *</span>
-            <ChampPinVisible testid="champ-pin" valeur={pin} onChange={setPin} />
+            <ChampPinVisible testid="champ-pin" valeur={pin} onChange={changerPin} invalide={erreur?.champ === 'pin'} />
           </label>
           <label className="korval-champ">
             <span>Pays et devise (CFA / RDC hors ligne) *</span>
@@ -103,7 +123,7 @@ export function AssistantInstallation({ onTerminer }: { onTerminer: (brouillon: 
       )}
       {erreur && (
         <p className="korval-erreur" role="alert">
-          {erreur}
+          {erreur.message}
         </p>
       )}
       <div className="korval-actions">

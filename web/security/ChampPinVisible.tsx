@@ -7,9 +7,10 @@ interface Props {
   testid: string;
   valeur: string;
   onChange: (pin: string) => void;
+  invalide?: boolean;
 }
 
-export function ChampPinVisible({ testid, valeur, onChange }: Props) {
+export function ChampPinVisible({ testid, valeur, onChange, invalide = false }: Props) {
   const [visible, setVisible] = useState(false);
   return (
     <span className="korval-pin-saisie">
@@ -19,6 +20,7 @@ export function ChampPinVisible({ testid, valeur, onChange }: Props) {
         inputMode="numeric"
         autoComplete="new-password"
         maxLength={6}
+        aria-invalid={invalide || undefined}
         value={valeur}
         onChange={(e) => onChange(chiffresPin(e.target.value))}
       />

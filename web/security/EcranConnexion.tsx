@@ -22,6 +22,7 @@ export function EcranConnexion({ comptes, raisonVerrouillage, onConnecte, relire
   const [pin, setPin] = useState('');
   const [erreur, setErreur] = useState<string | null>(null);
   const [verification, setVerification] = useState(false);
+  const champPin = useRef<HTMLInputElement>(null);
   // Wrong PINs slow down the account named in the box, on this device.
   const attente = useAttentePin(compteParIdentifiant(comptes, identifiant)?.id);
   const enAttente = attente.restanteMs > 0;
@@ -52,6 +53,7 @@ export function EcranConnexion({ comptes, raisonVerrouillage, onConnecte, relire
       attente.echec(controle.compte.id);
       setErreur('Code PIN incorrect. Veuillez réessayer.');
       setPin('');
+      champPin.current?.focus();
       return;
     }
     attente.succes(controle.compte.id);
@@ -80,7 +82,10 @@ export function EcranConnexion({ comptes, raisonVerrouillage, onConnecte, relire
       <label className="korval-champ">
         <span>Code PIN (6 chiffres) *</span>
         <input
+          ref={champPin}
           data-testid="login-pin"
+          // The PIN is what the screen asks for: typing starts there.
+          autoFocus
           type="password"
           inputMode="numeric"
           autoComplete="current-password"

@@ -48,9 +48,15 @@ export const PIN_VALIDE = /^\d{6}$/;
 /** Keeps the digits of what was typed in a PIN box, six at most. */
 export const chiffresPin = (texte: string) => texte.replace(/\D/g, '').slice(0, 6);
 
-export function erreurAssistant(identifiant: string, pin: string): string | null {
-  if (identifiant.trim() === '') return "L'identifiant Propriétaire est obligatoire.";
-  if (!PIN_VALIDE.test(pin)) return 'Le code PIN doit comporter exactement 6 chiffres.';
+/** A refusal of the assistant and the step-1 field it is about. */
+export interface ErreurAssistant {
+  champ: 'identifiant' | 'pin';
+  message: string;
+}
+
+export function erreurAssistant(identifiant: string, pin: string): ErreurAssistant | null {
+  if (identifiant.trim() === '') return { champ: 'identifiant', message: "L'identifiant Propriétaire est obligatoire." };
+  if (!PIN_VALIDE.test(pin)) return { champ: 'pin', message: 'Le code PIN doit comporter exactement 6 chiffres.' };
   return null;
 }
 

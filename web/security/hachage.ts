@@ -22,8 +22,8 @@ export function selAleatoire(taille = 16): string {
  * PBKDF2-HMAC-SHA-256 of the secret's UTF-8 bytes, 256 bits, as lower-case hex.
  * The salt enters as the bytes its hex stands for, not as the hex text.
  * A page served over plain http on the LAN has no Web Crypto: the audited
- * implementation of @noble/hashes, loaded on first use, gives the same bytes and
- * yields to the page every few milliseconds so that it stays responsive.
+ * implementation of @noble/hashes gives the same bytes, in a worker so that the
+ * page stays responsive.
  */
 export async function hacherSecret(secret: string, selHex: string, iterations = ITERATIONS_PBKDF2): Promise<string> {
   const sel = hexVersOctets(selHex);
@@ -41,7 +41,13 @@ export async function pbkdf2WebCrypto(secret: string, sel: Uint8Array<ArrayBuffe
   return new Uint8Array(bits);
 }
 
-export async function pbkdf2Bibliotheque(secret: string, sel: Uint8Array, iterations: number): Promise<Uint8Array> {
-  const [{ pbkdf2Async }, { sha256 }] = await Promise.all([import('@noble/hashes/pbkdf2.js'), import('@noble/hashes/sha2.js')]);
-  return pbkdf2Async(sha256, new TextEncoder().encode(secret), sel, { c: iterations, dkLen: 32, asyncTick: 20 });
+/** The audited library's PBKDF2, run in a worker of its own. */
+export function pbkdf2Bibliotheque(secret: string, sel: Uint8Array, iterations: number): Promise<Uint8Array> {
+  const travailleur = new Worker(new URL('./pbkdf2-travailleur.ts', import.meta.url), { type: 'module' });
+  return new Promise<Uint8Array>((resoudre, rejeter) => {
+    travailleur.onmessage = ({ data }: MessageEvent<{ octets?: Uint8Array; erreur?: string }>) =>
+      data.octets ? resoudre(data.octets) : rejeter(new Error(data.erreur ?? 'Calcul de l’empreinte impossible.'));
+    travailleur.onerror = () => rejeter(new Error('Calcul de l’empreinte impossible dans ce navigateur.'));
+    travailleur.postMessage({ secret, sel, iterations });
+  }).finally(() => travailleur.terminate());
 }

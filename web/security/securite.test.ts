@@ -53,14 +53,16 @@ describe('assistant', () => {
     expect(lireBrouillon(texte)).toEqual(attendu);
   });
 
+  const IDENTIFIANT = { champ: 'identifiant', message: "L'identifiant Propriétaire est obligatoire." };
+  const PIN = { champ: 'pin', message: 'Le code PIN doit comporter exactement 6 chiffres.' };
   it.each([
-    ['  ', '123456', "L'identifiant Propriétaire est obligatoire."],
-    ['', '12', "L'identifiant Propriétaire est obligatoire."],
-    ['proprietaire', '12345', 'Le code PIN doit comporter exactement 6 chiffres.'],
-    ['proprietaire', '1234567', 'Le code PIN doit comporter exactement 6 chiffres.'],
+    ['  ', '123456', IDENTIFIANT],
+    ['', '12', IDENTIFIANT],
+    ['proprietaire', '12345', PIN],
+    ['proprietaire', '1234567', PIN],
     ['proprietaire', '123456', null],
   ])('contrôle %j / %j', (identifiant, pin, erreur) => {
-    expect(erreurAssistant(identifiant, pin)).toBe(erreur);
+    expect(erreurAssistant(identifiant, pin)).toEqual(erreur);
   });
 
   it('crée l’identité depuis l’étape 1 seule, puis avec une fonction vidée', () => {

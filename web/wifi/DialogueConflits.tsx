@@ -35,7 +35,7 @@ export function DialogueConflits({ conflits, resoudre, reporter }: Props) {
         </h2>
         <p className="korval-discret">
           Module : {moduleDeTable(conflit.table)?.nom ?? conflit.table} · Fiche {conflit.id.slice(0, 12)} ·{' '}
-          <span className="korval-badge">{conflit.source === 'wifi' ? 'Conflit Wi-Fi (HTTP 409)' : 'Conflit paquet local (.json)'}</span>{' '}
+          <span className="korval-badge korval-statut orange">{conflit.source === 'wifi' ? 'Conflit Wi-Fi (HTTP 409)' : 'Conflit paquet local (.json)'}</span>{' '}
           <button type="button" className="korval-btn" onClick={reporter}>
             Reporter
           </button>

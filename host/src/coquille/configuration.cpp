@@ -30,6 +30,10 @@ ConfigurationApplication construire_configuration() {
   };
 }
 
+bool ouvrir_agrandie(const ConfigurationFenetre& fenetre, int largeur_zone, int hauteur_zone) {
+  return largeur_zone < fenetre.largeur || hauteur_zone < fenetre.hauteur;
+}
+
 std::string origine_application(const ConfigurationApplication& configuration) {
   return configuration.schema + "://localhost/";
 }

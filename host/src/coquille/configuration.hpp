@@ -28,6 +28,10 @@ struct ConfigurationApplication {
 
 ConfigurationApplication construire_configuration();
 
+// True when the screen's work area cannot hold the window's configured size: the
+// window then opens maximised, so that nothing of a form falls below the screen.
+bool ouvrir_agrandie(const ConfigurationFenetre& fenetre, int largeur_zone, int hauteur_zone);
+
 // "korval://localhost/": every page allowed to call the native commands starts with it.
 std::string origine_application(const ConfigurationApplication& configuration);
 

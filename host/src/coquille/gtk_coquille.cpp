@@ -21,6 +21,17 @@ WebKitWebContext* creer_contexte(const ConfigurationApplication& configuration) 
   return contexte;
 }
 
+// The work area (the screen less the panels) of the monitor the window opens on.
+bool zone_de_travail_trop_petite(GtkWidget* fenetre, const ConfigurationFenetre& configuration) {
+  GdkDisplay* affichage = gtk_widget_get_display(fenetre);
+  GdkMonitor* moniteur = gdk_display_get_primary_monitor(affichage);
+  if (moniteur == nullptr) moniteur = gdk_display_get_monitor(affichage, 0);
+  if (moniteur == nullptr) return false;
+  GdkRectangle zone{};
+  gdk_monitor_get_workarea(moniteur, &zone);
+  return ouvrir_agrandie(configuration, zone.width, zone.height);
+}
+
 WebKitWebView* creer_fenetre(const EtatCoquille& etat, bool pilotee) {
   const auto& fenetre_config = etat.configuration.fenetre;
   GtkWidget* fenetre = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -33,6 +44,7 @@ WebKitWebView* creer_fenetre(const EtatCoquille& etat, bool pilotee) {
   gtk_window_set_geometry_hints(GTK_WINDOW(fenetre), nullptr, &limites, GDK_HINT_MIN_SIZE);
   gtk_window_set_resizable(GTK_WINDOW(fenetre), TRUE);
   gtk_window_set_position(GTK_WINDOW(fenetre), GTK_WIN_POS_NONE);
+  if (zone_de_travail_trop_petite(fenetre, fenetre_config)) gtk_window_maximize(GTK_WINDOW(fenetre));
   g_signal_connect(fenetre, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
 
   auto* vue = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", etat.contexte,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <functional>
@@ -19,14 +20,16 @@ std::optional<std::string> variable_environnement(const char* nom);
 // The user's profile folder (USERPROFILE, else HOME), when known.
 std::optional<std::filesystem::path> dossier_profil();
 
-// The per-user local application data folder (LOCALAPPDATA, else XDG_DATA_HOME,
-// else ~/.local/share), when known.
+// The per-user local application data folder (LOCALAPPDATA; on POSIX systems
+// then XDG_DATA_HOME, else ~/.local/share), when known.
 std::optional<std::filesystem::path> dossier_donnees_locales();
 
-// The system's temporary folder (TMPDIR, else /tmp).
+// The system's temporary folder (POSIX: TMPDIR, else /tmp; Windows: TMP, else
+// TEMP, else the profile's own).
 std::filesystem::path dossier_temporaire();
 
-// The system's own text for an error number.
+// The system's own text for an error number (errno on POSIX systems, a Win32
+// error code on Windows), in the user's language where the system has it.
 std::string message_systeme(int code_erreur);
 
 // Creates a folder and its missing parents; the error is the system's text.
@@ -79,8 +82,9 @@ public:
   ~VerrouExclusif();
 
 private:
-  explicit VerrouExclusif(int descripteur) : descripteur_(descripteur) {}
-  int descripteur_;
+  // The system's file descriptor or handle.
+  explicit VerrouExclusif(std::intptr_t poignee) : poignee_(poignee) {}
+  std::intptr_t poignee_;
 };
 
 }  // namespace korval::plateforme

@@ -227,13 +227,12 @@ std::expected<VerrouExclusif, RefusVerrou> VerrouExclusif::prendre(
   return VerrouExclusif(descripteur);
 }
 
-VerrouExclusif::VerrouExclusif(VerrouExclusif&& autre) noexcept
-    : descripteur_(autre.descripteur_) {
-  autre.descripteur_ = -1;
+VerrouExclusif::VerrouExclusif(VerrouExclusif&& autre) noexcept : poignee_(autre.poignee_) {
+  autre.poignee_ = -1;
 }
 
 VerrouExclusif::~VerrouExclusif() {
-  if (descripteur_ >= 0) ::close(descripteur_);
+  if (poignee_ >= 0) ::close(static_cast<int>(poignee_));
 }
 
 }  // namespace korval::plateforme

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "assets/table_assets.hpp"
+#include "assets/cache_assets.hpp"
 #include "assets/types_contenu.hpp"
 #include "plateforme/plateforme.hpp"
 #include "wifi/texte.hpp"
@@ -57,7 +57,7 @@ std::optional<FichierInterface> chercher_fichier(std::string_view chemin,
 
   std::string chemin_asset(1, '/');
   chemin_asset.append(reste);
-  if (auto asset = assets::chercher_asset(chemin_asset))
+  if (auto asset = assets::cache_assets().chercher(chemin_asset))
     return FichierInterface{std::move(asset->octets), std::string(asset->type_contenu)};
   if (!dossier_secours) return std::nullopt;
   return fichier_de_secours(*dossier_secours, reste);

@@ -35,6 +35,26 @@ std::optional<nlohmann::json> prendre(nlohmann::json& instantane, std::string_vi
   return std::move(*trouve);
 }
 
+// Records the owner changed or deleted since its last push, per table: only they
+// travel, instead of every table, when the host already holds the rest.
+void appliquer_changements(nlohmann::json& tables, const nlohmann::json& modifiees,
+                           const nlohmann::json& supprimees) {
+  for (const auto& [table, fiches] : modifiees.items()) {
+    if (!fiches.is_array()) continue;
+    nlohmann::json& liste = tables[table];
+    if (liste.is_null()) liste = nlohmann::json::array();
+    if (!liste.is_array()) continue;
+    for (const auto& fiche : fiches)
+      if (fiche.is_object() && texte(fiche, "id")) placer_fiche(liste, fiche);
+  }
+  for (const auto& [table, ids] : supprimees.items()) {
+    const auto liste = tables.find(table);
+    if (liste == tables.end() || !liste->is_array() || !ids.is_array()) continue;
+    for (const auto& id : ids)
+      if (id.is_string()) retirer_fiches(*liste, id.get_ref<const std::string&>());
+  }
+}
+
 }  // namespace
 
 void placer_fiche(nlohmann::json& table, const nlohmann::json& fiche) {
@@ -70,6 +90,14 @@ void appliquer_instantane(EtatWifi& etat, nlohmann::json instantane) {
   if (auto tables = prendre(instantane, "tables", Type::object)) {
     for (const auto& mutation : etat.mutations) rejouer(*tables, mutation);
     etat.tables = std::move(*tables);
+  }
+  const auto modifiees = prendre(instantane, "fiches_modifiees", Type::object);
+  const auto supprimees = prendre(instantane, "fiches_supprimees", Type::object);
+  if (modifiees || supprimees) {
+    if (!etat.tables.is_object()) etat.tables = nlohmann::json::object();
+    appliquer_changements(etat.tables, modifiees.value_or(nlohmann::json::object()),
+                          supprimees.value_or(nlohmann::json::object()));
+    for (const auto& mutation : etat.mutations) rejouer(etat.tables, mutation);
   }
   if (auto tombstones = prendre(instantane, "tombstones", Type::array))
     etat.tombstones = std::move(*tombstones);

@@ -10,7 +10,10 @@
 namespace korval::wifi {
 
 // Members are taken (moved out of the snapshot) only when present with the expected
-// type; the revision always goes up by one.
+// type; the revision always goes up by one. Besides the whole `tables`, a snapshot
+// may carry only the records changed since the owner's last push: `fiches_modifiees`
+// (table -> records, each put in place by id) and `fiches_supprimees` (table -> ids).
+// The changes still queued are replayed over the result in both cases.
 void appliquer_instantane(EtatWifi& etat, nlohmann::json instantane);
 
 // Puts a record in a table: replaces the first element with its id, else appends it.

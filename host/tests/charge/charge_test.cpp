@@ -1,4 +1,4 @@
-// Load over 127.0.0.1: 20 collaborators × 500 changes against the Wi-Fi server
+// Load over 127.0.0.1: 20 collaborators × 500 changes (50 under Wine) against the Wi-Fi server
 // running in a child process, while the owner pulls the queue and pushes snapshots
 // every 20 ms; then the same with the process killed and restarted mid-load.
 #include <gtest/gtest.h>
@@ -16,7 +16,12 @@ namespace {
 
 class ChargeWifiTest : public ::testing::Test {
 protected:
-  void SetUp() override { relancer(); }
+  void SetUp() override {
+    if (::korval::tests::sous_wine())
+      std::printf("[ charge ] sous Wine : %d collaborateurs × %d changements\n", kCollaborateurs,
+                  mutations_par_collaborateur());
+    relancer();
+  }
 
   // Starts the pilot process with the owner's current data.
   void relancer() {
@@ -85,13 +90,15 @@ TEST_F(ChargeWifiTest, RienDePerduRienDeDoubleVersionsCroissantes) {
   charger();
   verifier_sans_defaut();
   const auto toutes = acceptees();
-  EXPECT_EQ(toutes.size(), std::size_t{kCollaborateurs * kMutationsParCollaborateur});
+  EXPECT_EQ(toutes.size(),
+            static_cast<std::size_t>(kCollaborateurs * mutations_par_collaborateur()));
   EXPECT_EQ(proprietaire_.tirees(), toutes);
   for (const auto& collaborateur : collaborateurs_)
     EXPECT_TRUE(collaborateur->idempotentes().empty());
   EXPECT_EQ(proprietaire_.version("partage"),
-            std::uint64_t{kCollaborateurs * kMutationsParCollaborateur / 10});
-  EXPECT_EQ(proprietaire_.version("c7-r3"), std::uint64_t{kMutationsParCollaborateur / 10});
+            static_cast<std::uint64_t>(kCollaborateurs * mutations_par_collaborateur() / 10));
+  EXPECT_EQ(proprietaire_.version("c7-r3"),
+            static_cast<std::uint64_t>(mutations_par_collaborateur() / 10));
   std::printf("[ charge ] %zu changements acceptés, %zu tirés\n", toutes.size(),
               proprietaire_.tirees().size());
 }
@@ -101,23 +108,28 @@ TEST_F(ChargeWifiTest, ArretBrutalPuisRedemarrageLesRenvoisSontIdempotents) {
   std::vector<std::pair<std::size_t, json>>
       dernieres;  // collaborator, last change accepted before the kill
   charger([&] {
-    while (repondues_ < 3000 && std::chrono::steady_clock::now() < echeance_)
+    while (repondues_ < kCollaborateurs * mutations_par_collaborateur() * 3 / 10 &&
+           std::chrono::steady_clock::now() < echeance_)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     {
       std::lock_guard verrou(verrou_pilote_);
       pilote_->tuer();
+      // Answers the process sent just before it died are still being read: they
+      // count as accepted before the kill.
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
       avant_arret = acceptees();
       for (std::size_t k = 0; k < collaborateurs_.size(); ++k)
         if (auto derniere = collaborateurs_[k]->derniere_acceptee())
           dernieres.emplace_back(k, *derniere);
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
       relancer();
     }
     for (const auto& [k, mutation] : dernieres) {
       const auto reponse = collaborateurs_[k]->poster(mutation);
       ASSERT_TRUE(reponse.has_value());
       EXPECT_EQ(reponse->code, 200) << reponse->corps;
-      EXPECT_TRUE(json::parse(reponse->corps).value("idempotent", false)) << mutation["op_uuid"];
+      // Not parsed with exceptions: this runs on a thread of its own.
+      const json corps = json::parse(reponse->corps, nullptr, false);
+      EXPECT_TRUE(corps.is_object() && corps.value("idempotent", false)) << mutation["op_uuid"];
     }
   });
   verifier_sans_defaut();
@@ -134,7 +146,7 @@ TEST_F(ChargeWifiTest, ArretBrutalPuisRedemarrageLesRenvoisSontIdempotents) {
   for (const auto& collaborateur : collaborateurs_) {
     repondues_idempotentes += collaborateur->idempotentes().size();
     EXPECT_EQ(collaborateur->acceptees().size() + collaborateur->idempotentes().size(),
-              std::size_t{kMutationsParCollaborateur});
+              static_cast<std::size_t>(mutations_par_collaborateur()));
   }
   std::printf(
       "[ charge ] arrêt après %zu acceptés ; %zu tirés ; %zu perdus avec le processus ; "

@@ -29,8 +29,8 @@ public:
 
   void travailler() {
     if (!connecter()) return;
-    for (int i = 0; i < kMutationsParCollaborateur && std::chrono::steady_clock::now() < echeance_;
-         ++i) {
+    for (int i = 0;
+         i < mutations_par_collaborateur() && std::chrono::steady_clock::now() < echeance_; ++i) {
       const std::string id =
           i % 10 == 9 ? "partage" : numerote(numerote("c", numero_) + "-r", i % 10);
       json mutation = {{"op_uuid", numerote(numerote("c", numero_) + "-m", i)},
@@ -85,7 +85,9 @@ private:
       const auto reponse = poster(mutation);
       if (!reponse)
         return defauts_.push_back(mutation["op_uuid"].get<std::string>() + " : sans réponse");
-      const json corps = json::parse(reponse->corps);
+      const json corps = json::parse(reponse->corps, nullptr, false);
+      // An answer cut short by the killed process: sent again, as any client would.
+      if (corps.is_discarded()) continue;
       if (reponse->code == 409) {
         mutation["base_version"] = corps["current"]["version_enregistrement"];
         continue;

@@ -2,63 +2,39 @@
 // standard input and output; the child can be killed at any moment.
 #pragma once
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
 #include <expected>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
-extern char** environ;
+#include "lancement.hpp"
 
 namespace korval::wifi::charge {
 
 class ProcessusPilote {
 public:
-  ProcessusPilote(const std::string& executable, const std::string& dossier_local) {
-    std::signal(SIGPIPE, SIG_IGN);  // writing to a killed pilot must fail, not end the test
-    int entree[2], sortie[2];
-    if (::pipe2(entree, O_CLOEXEC) != 0 || ::pipe2(sortie, O_CLOEXEC) != 0)
-      throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, entree[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, sortie[1], STDOUT_FILENO);
-    std::string programme = executable, dossier = dossier_local;
-    char* arguments[] = {programme.data(), dossier.data(), nullptr};
-    const int erreur =
-        ::posix_spawn(&pid_, programme.c_str(), &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(entree[0]);
-    ::close(sortie[1]);
-    if (erreur != 0) throw std::runtime_error("posix_spawn");
-    vers_pilote_ = ::fdopen(entree[1], "w");
-    du_pilote_ = ::fdopen(sortie[0], "r");
-  }
+  ProcessusPilote(const std::string& executable, const std::string& dossier_local)
+      : lance_(lancer_pilote(executable, dossier_local)) {}
   ProcessusPilote(const ProcessusPilote&) = delete;
   ProcessusPilote& operator=(const ProcessusPilote&) = delete;
   ~ProcessusPilote() {
     tuer();
-    std::fclose(vers_pilote_);
-    std::fclose(du_pilote_);
+    std::fclose(lance_.vers_pilote);
+    std::fclose(lance_.du_pilote);
   }
 
   // The command's result (a JSON text), or its error text.
   std::expected<nlohmann::json, std::string> appeler(
       const std::string& commande, const nlohmann::json& arguments = nlohmann::json::object()) {
-    std::fprintf(vers_pilote_, "%s\t%s\n", commande.c_str(), arguments.dump().c_str());
-    std::fflush(vers_pilote_);
-    char* ligne = nullptr;
-    std::size_t taille = 0;
-    const ssize_t lus = ::getline(&ligne, &taille, du_pilote_);
-    std::string texte =
-        lus > 0 ? std::string(ligne, static_cast<std::size_t>(lus) - 1) : "erreur\tpilote arrêté";
-    std::free(ligne);
+    std::fprintf(lance_.vers_pilote, "%s\t%s\n", commande.c_str(), arguments.dump().c_str());
+    std::fflush(lance_.vers_pilote);
+    std::string texte;
+    int c;
+    while ((c = std::fgetc(lance_.du_pilote)) != EOF && c != '\n')
+      texte.push_back(static_cast<char>(c));
+    if (c == EOF) texte = "erreur\tpilote arrêté";
+    if (texte.ends_with('\r')) texte.pop_back();  // a text-mode output ends lines with CR LF
     const auto tab = texte.find('\t');
     if (texte.substr(0, tab) != "ok") return std::unexpected(texte.substr(tab + 1));
     return nlohmann::json::parse(texte.substr(tab + 1));
@@ -73,17 +49,13 @@ public:
   }
 
   void tuer() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    int statut = 0;
-    ::waitpid(pid_, &statut, 0);
-    pid_ = -1;
+    if (lance_.processus == -1) return;
+    tuer_pilote(lance_.processus);
+    lance_.processus = -1;
   }
 
 private:
-  pid_t pid_ = -1;
-  std::FILE* vers_pilote_ = nullptr;
-  std::FILE* du_pilote_ = nullptr;
+  PiloteLance lance_;
 };
 
 }  // namespace korval::wifi::charge

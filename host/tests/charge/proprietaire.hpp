@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "../systeme_test.hpp"
+
 namespace korval::wifi::charge {
 
 using nlohmann::json;
 
 inline constexpr int kCollaborateurs = 20;
-inline constexpr int kMutationsParCollaborateur = 500;
+// Changes each collaborator sends: 500, or 50 under Wine, whose sockets all go
+// through its server process and serve a few times fewer requests a second; the
+// whole load would not fit in the tests' deadline there.
+inline int mutations_par_collaborateur() { return ::korval::tests::sous_wine() ? 50 : 500; }
 inline constexpr const char* kTable = "loyers_quittances";
 
 // "<prefixe><n>", built by appending (GCC 12 warns wrongly on "text" + std::string).

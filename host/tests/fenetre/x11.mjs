@@ -70,3 +70,8 @@ export async function nombreDeCouleurs(fichier) {
 export async function couleursFenetre(id) {
   return Number((await sortie('import', ['-window', id, '-format', '%k', 'info:'])).trim());
 }
+
+/** The window manager's states of the window (`_NET_WM_STATE_MAXIMIZED_VERT`…). */
+export async function etats(id) {
+  return (await sortie('xprop', ['-id', id, '_NET_WM_STATE'])).match(/_NET_WM_STATE_\w+/g) ?? [];
+}

@@ -24,10 +24,10 @@ export function EcranRejoindre({ invite, structureNom, message, ouvrir }: Props)
         {NOM_APPLICATION} · {structureNom || "Réseau Wi-Fi local de l'équipe"}
       </p>
       <div className="korval-onglets" role="tablist">
-        <button type="button" role="tab" aria-selected={r.onglet === 'invitation'} className={`korval-btn${r.onglet === 'invitation' ? ' actif' : ''}`} data-testid="onglet-rejoindre-invite" onClick={() => r.changerOnglet('invitation')}>
+        <button type="button" role="tab" aria-selected={r.onglet === 'invitation'} className={`korval-btn${r.onglet === 'invitation' ? ' primaire' : ''}`} data-testid="onglet-rejoindre-invite" onClick={() => r.changerOnglet('invitation')}>
           Code d'invitation (15 min)
         </button>
-        <button type="button" role="tab" aria-selected={r.onglet === 'connexion'} className={`korval-btn${r.onglet === 'connexion' ? ' actif' : ''}`} data-testid="onglet-connexion-directe" onClick={() => r.changerOnglet('connexion')}>
+        <button type="button" role="tab" aria-selected={r.onglet === 'connexion'} className={`korval-btn${r.onglet === 'connexion' ? ' primaire' : ''}`} data-testid="onglet-connexion-directe" onClick={() => r.changerOnglet('connexion')}>
           Connexion directe
         </button>
       </div>

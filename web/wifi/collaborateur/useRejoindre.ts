@@ -114,17 +114,25 @@ export function useRejoindre(invite: string, ouvrir: (ouverture: Ouverture) => v
   return { onglet, changerOnglet, code, setCode, codeValide, nom, indices, saisie, changer, info, erreur, occupe, validerCode, seConnecter };
 }
 
+/** The hashes of a sign-in, side by side: each runs in a worker of its own. */
 async function corpsConnexion(identifiant: string, saisie: SaisieConnexion, indices: IndicesCompte, code: string) {
   const premier = indices.premierAcces;
   const nouveauSel = premier ? selAleatoire() : '';
+  const hacher = (secret: string, sel: string, utile: boolean) => (utile ? hacherSecret(secret, sel) : Promise.resolve(''));
+  const [pin, mdp, nouveauPin, nouveauMdp] = await Promise.all([
+    hacher(saisie.pin, indices.sel, true),
+    hacher(saisie.mdp, indices.sel, saisie.mdp !== ''),
+    hacher(saisie.nouveauPin, nouveauSel, premier),
+    hacher(saisie.nouveauMdp, nouveauSel, premier),
+  ]);
   return {
     identifiant,
-    pin_hash_hex: await hacherSecret(saisie.pin, indices.sel),
-    mot_de_passe_hash_hex: saisie.mdp ? await hacherSecret(saisie.mdp, indices.sel) : '',
+    pin_hash_hex: pin,
+    mot_de_passe_hash_hex: mdp,
     code_invite: code,
     nouveau_sel_hex: nouveauSel,
-    nouveau_pin_hash_hex: premier ? await hacherSecret(saisie.nouveauPin, nouveauSel) : '',
-    nouveau_mdp_hash_hex: premier ? await hacherSecret(saisie.nouveauMdp, nouveauSel) : '',
+    nouveau_pin_hash_hex: nouveauPin,
+    nouveau_mdp_hash_hex: nouveauMdp,
     device_label: appareil(),
   };
 }

@@ -28,7 +28,7 @@ export function CarteWifi({ wifi, message, fermerMessage, children }: Props) {
             Transformez cet appareil maître en serveur Wi-Fi local (zéro cloud). Vos collaborateurs se connectent via leur navigateur
             ou QR Code sur le même réseau Wi-Fi.
           </p>
-          <span className={`korval-badge${etat.actif ? '' : ' gris'}`} data-testid="badge-serveur-wifi">
+          <span className={`korval-badge korval-badge-wifi${etat.actif ? ' korval-statut vert' : ' gris'}`} data-testid="badge-serveur-wifi">
             {etat.actif ? `Actif · ${etat.url_base}` : 'Serveur Wi-Fi arrêté'}
           </span>
         </div>
@@ -89,9 +89,9 @@ function Appareils({ wifi }: { wifi: WifiProprietaire }) {
                   <td>
                     {s.nom_complet} ({s.identifiant})
                   </td>
-                  <td>{libelleRole(s.role)}</td>
-                  <td>{s.device_label}</td>
-                  <td>{heureActivite(s.derniere_activite_ms)}</td>
+                  <td data-libelle="Rôle">{libelleRole(s.role)}</td>
+                  <td data-libelle="Appareil">{s.device_label}</td>
+                  <td data-libelle="Dernière activité">{heureActivite(s.derniere_activite_ms)}</td>
                   <td>
                     <button type="button" className="korval-btn destructif" onClick={() => void wifi.revoquer(s)}>
                       Révoquer cet appareil

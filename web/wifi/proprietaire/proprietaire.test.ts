@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Fiche } from '../../modules/types';
 import { appliquerMutations, decisionUpsert, type MutationTiree } from './application-tirage';
-import { construireInstantane } from './instantane';
+import { construireInstantane, construireInstantanePartiel } from './instantane';
 
 const T = 'loyers_quittances';
 
@@ -77,5 +77,26 @@ describe('construireInstantane', () => {
     expect(s.tables[T]).toEqual([{ id: '1' }]);
     expect(s.invitations[0]?.expire_le_ms).toBe(Date.parse('2026-01-01T00:15:00.000Z'));
     expect(s.app_nom).toBe('KORVAL');
+  });
+});
+
+describe('construireInstantanePartiel', () => {
+  it.each([
+    ['records only', null, { fiches_modifiees: { [T]: [{ id: '1' }] }, fiches_supprimees: { [T]: ['2', '3'] } }],
+    [
+      'with the team lists',
+      { structure: { nomOrganisme: 'SCI' }, comptes: [{ id: 'c' }], invitations: [{ code: '1', expire_le: '1970-01-01T00:00:01.000Z' }], tombstones: [] },
+      {
+        structure: { nomOrganisme: 'SCI' },
+        comptes: [{ id: 'c' }],
+        invitations: [{ code: '1', expire_le: '1970-01-01T00:00:01.000Z', expire_le_ms: 1000 }],
+        tombstones: [],
+        fiches_modifiees: { [T]: [{ id: '1' }] },
+        fiches_supprimees: { [T]: ['2', '3'] },
+      },
+    ],
+  ])('%s; a deleted or training record is sent as deleted', (_nom, equipe, attendu) => {
+    const fiches = new Map<string, Fiche | undefined>([['1', { id: '1' }], ['2', undefined], ['3', { id: '3', est_formation: true }]]);
+    expect(JSON.parse(construireInstantanePartiel({ equipe, fiches: { [T]: fiches } }))).toEqual(attendu);
   });
 });

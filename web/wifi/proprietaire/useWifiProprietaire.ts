@@ -5,7 +5,8 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { appliquer_maj_equipe } from '../../db/equipe';
 import { journaliser } from '../../db/journal';
 import { enregistrer_fiche, supprimer_fiches } from '../../db/fiches';
-import { ecrire_mutations_retenues, lire_donnees_instantane, lire_fiche, lire_mutations_retenues, resoudre_conflit } from '../../db/wifi-proprietaire';
+import { noterChangement } from '../../db/suivi-changements';
+import { ecrire_mutations_retenues, lire_fiche, lire_mutations_retenues, resoudre_conflit } from '../../db/wifi-proprietaire';
 import { importer_paquet, lire_paquet_a_exporter } from '../../db/paquet-sync';
 import { texteEnBase64 } from '../../documents/base64';
 import { enregistrerFichier } from '../../documents/enregistrer-fichier';
@@ -13,11 +14,11 @@ import { pontNatifDisponible } from '../../plateforme/pont';
 import { nomPaquet } from '../paquet';
 import type { Conflit } from '../collaborateur/types';
 import { appliquerMutations, type MutationTiree, type OperationsTirage } from './application-tirage';
-import { arreterServeur, demarrerServeur, lireEtatServeur, pousserInstantane, revoquerSession, tirerMutations } from './commandes-wifi';
+import { arreterServeur, demarrerServeur, lireEtatServeur, revoquerSession, tirerMutations } from './commandes-wifi';
 import { MODULES } from '../../modules/catalogue';
 import { ETAT_WIFI_DEFAUT, sessionsWifi, type EtatWifi, type SessionWifi } from './etat-wifi';
 import { EVENEMENT_CONFLIT_LOCAL, EVENEMENT_DONNEES_WIFI } from './evenements';
-import { construireInstantane } from './instantane';
+import { instantaneDeDepart, pousserChangements } from './pousser-changements';
 
 export const PERIODE_TIRAGE = 2000;
 export const MESSAGE_NATIF_SEULEMENT =
@@ -29,8 +30,25 @@ const OPERATIONS: OperationsTirage = {
   supprimer: (table, id, utilisateur) => supprimer_fiches(table, [id], utilisateur),
 };
 
+/** Each cycle's duration as a User Timing entry (only the last one is kept), for profiling. */
+function mesurerCycle(debut: number) {
+  performance.clearMeasures('korval-cycle-tirage');
+  performance.measure('korval-cycle-tirage', { start: debut, end: performance.now() });
+}
+
 const texteErreur = (erreur: unknown) => (erreur instanceof Error ? erreur.message : String(erreur));
-const instantaneCourant = async () => construireInstantane(await lire_donnees_instantane());
+
+/**
+ * The host holds what a pull handed over until the next push: the records it names
+ * and the team lists go out with that push, whatever the owner's device kept of them.
+ */
+function noterTirage(resultat: Record<string, unknown>, mutations: readonly MutationTiree[]) {
+  for (const m of mutations) {
+    const record = m.record as { id?: unknown } | undefined;
+    if (typeof m.table === 'string') noterChangement(m.table, m.type === 'delete' ? m.id : record?.id);
+  }
+  if (resultat.comptes_maj != null || resultat.invitations_maj != null) noterChangement('comptes');
+}
 
 export function useWifiProprietaire(identifiant: string | undefined, rafraichirCompteurs: () => Promise<void>) {
   const natif = pontNatifDisponible();
@@ -71,9 +89,12 @@ export function useWifiProprietaire(identifiant: string | undefined, rafraichirC
   const cycleTirage = useCallback(async () => {
     if (enCycle.current) return;
     enCycle.current = true;
+    const debut = performance.now();
     try {
       const resultat = await tirerMutations();
-      await appliquerTirage(Array.isArray(resultat.mutations) ? (resultat.mutations as MutationTiree[]) : []);
+      const mutations = Array.isArray(resultat.mutations) ? (resultat.mutations as MutationTiree[]) : [];
+      noterTirage(resultat, mutations);
+      await appliquerTirage(mutations);
       // Before the next snapshot goes out, so that a collaborator's new secrets are not overwritten.
       await appliquer_maj_equipe(resultat.comptes_maj, resultat.invitations_maj);
       setEtat((avant) => ({
@@ -81,11 +102,12 @@ export function useWifiProprietaire(identifiant: string | undefined, rafraichirC
         ...(Array.isArray(resultat.sessions) ? { sessions: sessionsWifi(resultat.sessions) } : {}),
         ...(typeof resultat.revision === 'number' ? { revision: resultat.revision } : {}),
       }));
-      await pousserInstantane(await instantaneCourant());
+      await pousserChangements();
     } catch {
       // The next tick tries again.
     } finally {
       enCycle.current = false;
+      mesurerCycle(debut);
     }
   }, [appliquerTirage]);
 
@@ -105,7 +127,7 @@ export function useWifiProprietaire(identifiant: string | undefined, rafraichirC
         await journaliser(utilisateur, 'ARRET_WIFI_LOCAL', 'serveur_lan', 'arrete');
         setMessage('Partage Wi-Fi local arrêté. Aucun appareil secondaire ne peut plus se connecter.');
       } else {
-        const suivant = await demarrerServeur(await instantaneCourant());
+        const suivant = await demarrerServeur(await instantaneDeDepart());
         setEtat(suivant);
         await journaliser(utilisateur, 'DEMARRAGE_WIFI_LOCAL', suivant.url_base, 'actif');
         setMessage(`Partage Wi-Fi local actif sur ${suivant.url_base}. Vos collaborateurs peuvent scanner le QR Code ou ouvrir le lien d'invitation.`);
@@ -134,7 +156,7 @@ export function useWifiProprietaire(identifiant: string | undefined, rafraichirC
 
   /** Pushes a fresh snapshot now (after account or invitation changes). */
   const pousserMaintenant = useCallback(async () => {
-    if (etat.actif) await pousserInstantane(await instantaneCourant()).catch(() => undefined);
+    if (etat.actif) await pousserChangements().catch(() => undefined);
   }, [etat.actif]);
 
   /** Runs one pull cycle now (after a suspension, a reactivation or an identity change). */

@@ -1,0 +1,34 @@
+// An open form's unsaved edits, kept when the session locks so that the same
+// account finds them again after unlocking.
+import type { Fiche, IdModule } from './types';
+
+export interface EtatSaisie {
+  valeurs: Fiche;
+  /** The edited record's id; none for a new record. */
+  idEdite: string | null;
+  /** The edited record's version when the form opened (a collaborator's save sends it). */
+  versionOuverte: number | undefined;
+}
+
+export interface SaisieConservee extends EtatSaisie {
+  moduleId: IdModule;
+  formation: boolean;
+}
+
+/** Gives the open form's edits when it holds unsaved changes, else null. */
+export type LecteurSaisie = () => SaisieConservee | null;
+
+/** What the module view is given to keep its form across a lock and offer it back. */
+export interface ConservationSaisie {
+  suivre: (lecteur: LecteurSaisie | null) => void;
+  /** Edits to reopen in the form when the view opens, once. */
+  reprise: SaisieConservee | null;
+  repriseFaite: () => void;
+}
+
+/** The shell's view of the edits kept for the signed-in account. */
+export interface SaisiesCompte {
+  suivre: (lecteur: LecteurSaisie | null) => void;
+  conservee: SaisieConservee | null;
+  oublier: () => void;
+}
