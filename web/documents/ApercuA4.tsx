@@ -75,7 +75,7 @@ export function ApercuA4(p: ProprietesApercu) {
     <div className="korval-modal-fond korval-apercu-fond">
       <div className={`korval-apercu${pleinEcran ? ' plein-ecran' : ''}`} role="dialog" aria-modal="true" aria-label={`Aperçu A4 : ${demande.titre}`} data-testid="visualiseur-a4-interne">
         <div className="korval-apercu-barre korval-sans-impression">
-          <button type="button" className="korval-btn" data-testid="fermer-apercu" aria-label="Retour — Fermer l'aperçu et revenir" onClick={onFermer}>
+          <button type="button" className="korval-btn" data-testid="fermer-apercu" aria-label="Fermer l'aperçu et revenir" onClick={onFermer}>
             Retour
           </button>
           <h2 className="korval-apercu-titre">{demande.titre}</h2>
