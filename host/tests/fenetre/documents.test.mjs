@@ -5,10 +5,10 @@ import assert from 'node:assert/strict';
 import { chmod, mkdir, readdir, readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { environnement, maisonTemporaire, ORIGINE, pause, PILOTABLE } from './application.mjs';
+import { environnement, maisonTemporaire, pause, PILOTABLE } from './application.mjs';
 import { SessionPilotee } from './webdriver.mjs';
+import { creerProprietaire, id } from './ouverture.mjs';
 
-const id = (testid) => `[data-testid="${testid}"]`;
 
 async function xdgOpenTemoin(maison) {
   const dossier = join(maison, 'bin');
@@ -34,10 +34,7 @@ test('une fiche exportée en PDF dans Documents puis ouverte ; son récapitulati
   const env = environnement(maison, { PATH: `${dossier}:${process.env.PATH}` });
   const session = await SessionPilotee.ouvrir({ binaire: PILOTABLE, env });
   try {
-    await session.naviguer(ORIGINE + 'index.html');
-    await session.saisir(id('champ-pin'), '135790');
-    await session.cliquer(id('bouton-creer-proprietaire'));
-    await session.attendreTexte(id('accueil'), /Tableau de bord/);
+    await creerProprietaire(session);
     await session.cliquer(id('charger-exemples-accueil'));
     await session.attendreTexte(id('kpi-total-fiches'), /15/);
 

@@ -3,19 +3,16 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { environnement, maisonTemporaire, ORIGINE, PILOTABLE, RACINE } from './application.mjs';
+import { environnement, maisonTemporaire, PILOTABLE, RACINE } from './application.mjs';
 import { SessionPilotee } from './webdriver.mjs';
+import { creerProprietaire, id } from './ouverture.mjs';
 
-const id = (testid) => `[data-testid="${testid}"]`;
 const CAPTURE = join(RACINE, 'build/capture-invitation.png');
 
 test('un collaborateur créé et son invitation', async () => {
   const session = await SessionPilotee.ouvrir({ binaire: PILOTABLE, env: environnement(await maisonTemporaire()) });
   try {
-    await session.naviguer(ORIGINE + 'index.html');
-    await session.saisir(id('champ-pin'), '135790');
-    await session.cliquer(id('bouton-creer-proprietaire'));
-    await session.attendreTexte(id('accueil'), /Tableau de bord/);
+    await creerProprietaire(session);
 
     await session.cliquer(id('nav-equipe'));
     await session.saisir(id('collab-nom'), 'Awa Diallo');

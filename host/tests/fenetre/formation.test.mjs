@@ -5,10 +5,10 @@ import { execFileSync } from 'node:child_process';
 import { chmod, mkdir, readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { environnement, maisonTemporaire, ORIGINE, PILOTABLE } from './application.mjs';
+import { environnement, maisonTemporaire, PILOTABLE } from './application.mjs';
 import { SessionPilotee } from './webdriver.mjs';
+import { creerProprietaire, id } from './ouverture.mjs';
 
-const id = (testid) => `[data-testid="${testid}"]`;
 // Position (from 1) of the right option of q1 to q5.
 const BONNES = [1, 2, 2, 1, 2];
 
@@ -37,10 +37,7 @@ test('un certificat est écrit dans Documents puis ouvert', async () => {
   const bin = await ouvreurFactice(maison);
   const session = await SessionPilotee.ouvrir({ binaire: PILOTABLE, env: environnement(maison, { PATH: `${bin}:${process.env.PATH}` }) });
   try {
-    await session.naviguer(ORIGINE + 'index.html');
-    await session.saisir(id('champ-pin'), '135790');
-    await session.cliquer(id('bouton-creer-proprietaire'));
-    await session.attendreTexte(id('accueil'), /Tableau de bord/);
+    await creerProprietaire(session);
 
     await session.cliquer(id('nav-formation'));
     await session.cliquer(id('evaluer-module2'));

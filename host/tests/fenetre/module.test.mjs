@@ -2,19 +2,16 @@
 // its sheet, an edit that raises its version, and the calendar closed by the back key.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { environnement, maisonTemporaire, ORIGINE, PILOTABLE } from './application.mjs';
+import { environnement, maisonTemporaire, PILOTABLE } from './application.mjs';
 import { SessionPilotee } from './webdriver.mjs';
+import { creerProprietaire, id } from './ouverture.mjs';
 
-const id = (testid) => `[data-testid="${testid}"]`;
 const NBSP = '\u00a0';
 
 test('un bail saisi, sa fiche, sa modification et le calendrier', async () => {
   const session = await SessionPilotee.ouvrir({ binaire: PILOTABLE, env: environnement(await maisonTemporaire()) });
   try {
-    await session.naviguer(ORIGINE + 'index.html');
-    await session.saisir(id('champ-pin'), '135790');
-    await session.cliquer(id('bouton-creer-proprietaire'));
-    await session.attendreTexte(id('accueil'), /Tableau de bord/);
+    await creerProprietaire(session);
 
     await session.cliquer(id('nav-module2'));
     await session.cliquer(id('ajouter-module2'));

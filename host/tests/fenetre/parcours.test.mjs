@@ -3,9 +3,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { environnement, maisonTemporaire, ORIGINE, PILOTABLE } from './application.mjs';
+import { id } from './ouverture.mjs';
 import { SessionPilotee } from './webdriver.mjs';
 
-const id = (testid) => `[data-testid="${testid}"]`;
 
 test('assistant, tableau de bord, exemples, verrouillage et redémarrage', async () => {
   const env = environnement(await maisonTemporaire());

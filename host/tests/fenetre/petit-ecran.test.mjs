@@ -2,12 +2,12 @@
 // window opens maximised and a form's "Enregistrer" stays on screen.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { environnement, lancer, maisonTemporaire, ORIGINE, PILOTABLE, PRODUIT, TITRE } from './application.mjs';
+import { environnement, lancer, maisonTemporaire, PILOTABLE, PRODUIT, TITRE } from './application.mjs';
 import { ouvrirEcranVirtuel } from './ecran-virtuel.mjs';
 import { SessionPilotee } from './webdriver.mjs';
+import { creerProprietaire, id } from './ouverture.mjs';
 import * as x11 from './x11.mjs';
 
-const id = (testid) => `[data-testid="${testid}"]`;
 let fermerEcran = () => {};
 before(async () => {
   fermerEcran = await ouvrirEcranVirtuel(1366, 768);
@@ -31,10 +31,7 @@ test('la fenêtre s’ouvre agrandie sur un écran 1366 × 768, taille minimale 
 test('« Enregistrer » d’un long formulaire est visible sans défiler', async () => {
   const session = await SessionPilotee.ouvrir({ binaire: PILOTABLE, env: environnement(await maisonTemporaire()) });
   try {
-    await session.naviguer(ORIGINE + 'index.html');
-    await session.saisir(id('champ-pin'), '135790');
-    await session.cliquer(id('bouton-creer-proprietaire'));
-    await session.attendreTexte(id('accueil'), /Tableau de bord/);
+    await creerProprietaire(session);
     await session.cliquer(id('nav-module2'));
     await session.cliquer(id('ajouter-module2'));
     await session.attendreTexte(id('bouton-enregistrer'), /Enregistrer/);

@@ -4,19 +4,17 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { environnement, maisonTemporaire, ORIGINE, PILOTABLE } from './application.mjs';
+import { environnement, maisonTemporaire, PILOTABLE } from './application.mjs';
 import { SessionPilotee } from './webdriver.mjs';
+import { creerProprietaire, id } from './ouverture.mjs';
 
-const id = (testid) => `[data-testid="${testid}"]`;
 
 test('une sauvegarde chiffrée et un CSV arrivent dans Documents', async () => {
   const maison = await maisonTemporaire();
   const dossier = join(maison, 'Documents', 'KORVAL Domaris Pro');
   const session = await SessionPilotee.ouvrir({ binaire: PILOTABLE, env: environnement(maison) });
   try {
-    await session.naviguer(ORIGINE + 'index.html');
-    await session.saisir(id('champ-pin'), '135790');
-    await session.cliquer(id('bouton-creer-proprietaire'));
+    await creerProprietaire(session);
     await session.cliquer(id('charger-exemples-accueil'));
     await session.attendreTexte(id('kpi-total-fiches'), /15/);
 

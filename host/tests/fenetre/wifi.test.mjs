@@ -5,10 +5,10 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { chromium } from 'playwright-core';
-import { environnement, maisonTemporaire, ORIGINE, pause, PILOTABLE } from './application.mjs';
+import { environnement, maisonTemporaire, pause, PILOTABLE } from './application.mjs';
 import { SessionPilotee } from './webdriver.mjs';
+import { creerProprietaire, id } from './ouverture.mjs';
 
-const id = (testid) => `[data-testid="${testid}"]`;
 
 const LIRE_PROPRIETAIRE = `
   const base = await new Promise((ok, ko) => { const r = indexedDB.open('korval_com_korval_domaris'); r.onsuccess = () => ok(r.result); r.onerror = () => ko(r.error); });
@@ -46,10 +46,7 @@ test('partage Wi-Fi : un collaborateur Chromium rejoint la fenêtre et enregistr
   const session = await SessionPilotee.ouvrir({ binaire: PILOTABLE, env: environnement(await maisonTemporaire()) });
   const navigateur = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu', '--disable-quic'] });
   try {
-    await session.naviguer(ORIGINE + 'index.html');
-    await session.saisir(id('champ-pin'), '135790');
-    await session.cliquer(id('bouton-creer-proprietaire'));
-    await session.attendreTexte(id('accueil'), /Tableau de bord/);
+    await creerProprietaire(session);
     await session.cliquer(id('nav-equipe'));
     await session.cliquer(id('btn-toggle-wifi'));
     const badge = await session.attendreTexte(id('badge-serveur-wifi'), /Actif · http:\/\//, 30000);
