@@ -2,6 +2,7 @@
 import './base-de-test';
 import { describe, expect, it } from 'vitest';
 import type { Compte } from '../security/compte';
+import { compteEssai } from '../security/compte-essai';
 import { nouvelleInvitation, tirerCode } from '../security/invitations';
 import { db } from './base';
 import {
@@ -16,20 +17,6 @@ import {
 } from './equipe';
 import { lire_journal_recent, verifier_journal } from './journal';
 
-const compte = (id: string, role: string, changement: Partial<Compte> = {}): Compte => ({
-  id,
-  identifiant: id,
-  nom_affiche: id,
-  nom_complet: `Nom ${id}`,
-  role,
-  sel_hex: '0'.repeat(32),
-  pin_hash_hex: '1'.repeat(64),
-  mot_de_passe_hash_hex: '2'.repeat(64),
-  actif: true,
-  premier_acces: true,
-  cree_le: '2026-01-01T00:00:00.000Z',
-  ...changement,
-});
 
 const fabrique =
   (cible: Compte, suite: number[] = []): FabriqueInvitation =>
@@ -37,13 +24,13 @@ const fabrique =
     nouvelleInvitation(cible, '', 'http://local', tirerCode(pris, suite.length ? () => suite.shift()! : undefined), Date.now());
 
 async function avecProprietaire() {
-  await db.comptes.bulkAdd([{ ...compte('proprio', 'proprietaire') }, { ...compte('gest', 'gestionnaire') }]);
+  await db.comptes.bulkAdd([{ ...compteEssai('proprio', { role: 'proprietaire' }) }, { ...compteEssai('gest', { role: 'gestionnaire' }) }]);
 }
 
 describe('opérations d’équipe', () => {
   it('deux créations simultanées du même identifiant stockent un compte, une invitation, une entrée', async () => {
     await avecProprietaire();
-    const ali = compte('ali', 'operateur');
+    const ali = compteEssai('ali', { role: 'operateur' });
     const resultats = await Promise.allSettled([
       creer_collaborateur('proprio', ali, fabrique(ali)),
       creer_collaborateur('proprio', { ...ali, id: 'ali-2' }, fabrique(ali)),
@@ -57,9 +44,9 @@ describe('opérations d’équipe', () => {
   });
 
   it.each<[string, () => Promise<unknown>, string]>([
-    ['un gestionnaire ne crée pas', () => creer_collaborateur('gest', compte('x', 'lecteur'), fabrique(compte('x', 'lecteur'))), MESSAGE_EQUIPE_REFUSEE],
-    ['un inconnu ne crée pas', () => creer_collaborateur('nul', compte('x', 'lecteur'), fabrique(compte('x', 'lecteur'))), MESSAGE_EQUIPE_REFUSEE],
-    ['pas de second propriétaire', () => creer_collaborateur('proprio', compte('x', 'proprietaire'), fabrique(compte('x', 'lecteur'))), 'Rôle refusé'],
+    ['un gestionnaire ne crée pas', () => creer_collaborateur('gest', compteEssai('x', { role: 'lecteur' }), fabrique(compteEssai('x', { role: 'lecteur' }))), MESSAGE_EQUIPE_REFUSEE],
+    ['un inconnu ne crée pas', () => creer_collaborateur('nul', compteEssai('x', { role: 'lecteur' }), fabrique(compteEssai('x', { role: 'lecteur' }))), MESSAGE_EQUIPE_REFUSEE],
+    ['pas de second propriétaire', () => creer_collaborateur('proprio', compteEssai('x', { role: 'proprietaire' }), fabrique(compteEssai('x', { role: 'lecteur' }))), 'Rôle refusé'],
     ['le propriétaire ne se révoque pas', () => basculer_collaborateur('proprio', 'proprio'), 'Propriétaire'],
     ['un gestionnaire ne révoque pas', () => basculer_collaborateur('gest', 'proprio'), MESSAGE_EQUIPE_REFUSEE],
     ['un gestionnaire ne valide pas', () => valider_invitation('gest', '123456', Date.now()), MESSAGE_EQUIPE_REFUSEE],
@@ -76,14 +63,14 @@ describe('opérations d’équipe', () => {
     const echec: FabriqueInvitation = () => {
       throw new Error('disque plein');
     };
-    await expect(creer_collaborateur('proprio', compte('ali', 'operateur'), echec)).rejects.toThrow('disque plein');
+    await expect(creer_collaborateur('proprio', compteEssai('ali', { role: 'operateur' }), echec)).rejects.toThrow('disque plein');
     expect(await db.comptes.get('ali')).toBeUndefined();
     expect(await db.journal.count()).toBe(0);
   });
 
   it('révoquer puis réactiver : compte et entrée ensemble ; un révoqué n’est plus invité', async () => {
     await avecProprietaire();
-    const ali = compte('ali', 'lecteur');
+    const ali = compteEssai('ali', { role: 'lecteur' });
     await creer_collaborateur('proprio', ali, fabrique(ali, [42]));
     expect((await basculer_collaborateur('proprio', 'ali')).actif).toBe(false);
     await expect(inviter_collaborateur('proprio', 'ali', fabrique(ali))).rejects.toThrow('révoqué');
@@ -96,7 +83,7 @@ describe('opérations d’équipe', () => {
 
   it('valider un code le marque utilisé et journalise au nom de l’invité', async () => {
     await avecProprietaire();
-    const ali = compte('ali', 'operateur');
+    const ali = compteEssai('ali', { role: 'operateur' });
     await creer_collaborateur('proprio', ali, fabrique(ali, [42]));
     const resultat = await valider_invitation('proprio', '000042', Date.now());
     expect('invitation' in resultat && resultat.invitations[0]!.statut).toBe('consommee');
@@ -109,12 +96,12 @@ describe('opérations d’équipe', () => {
 describe('mises à jour d’équipe tirées de l’hôte', () => {
   it('prend les nouveaux secrets d’un collaborateur suspendu entre-temps sans le réactiver, et le statut des codes', async () => {
     await avecProprietaire();
-    const ali = compte('ali', 'operateur');
+    const ali = compteEssai('ali', { role: 'operateur' });
     const { invitation } = await creer_collaborateur('proprio', ali, fabrique(ali));
     await basculer_collaborateur('proprio', 'ali');
     const secrets = { sel_hex: 'a'.repeat(32), pin_hash_hex: 'b'.repeat(64), mot_de_passe_hash_hex: 'c'.repeat(64) };
     const change = await appliquer_maj_equipe(
-      [{ ...ali, ...secrets, actif: true, role: 'gestionnaire', premier_acces: false }, { ...compte('proprio', 'proprietaire'), ...secrets }],
+      [{ ...ali, ...secrets, actif: true, role: 'gestionnaire', premier_acces: false }, { ...compteEssai('proprio', { role: 'proprietaire' }), ...secrets }],
       [{ ...invitation, statut: 'consomme' }],
     );
     expect(change).toBe(true);

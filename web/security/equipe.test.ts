@@ -7,7 +7,7 @@ import {
   MESSAGE_ROLE_REFUSE,
   type SaisieCollaborateur,
 } from './collaborateurs';
-import type { Compte } from './compte';
+import { compteEssai } from './compte-essai';
 import { fusionnerComptesMaj, fusionnerInvitationsMaj } from './fusion-hote';
 import {
   adresseBase,
@@ -150,42 +150,28 @@ describe('texte d’invitation', () => {
   });
 });
 
-const compte = (id: string, changement: Partial<Compte> = {}): Compte => ({
-  id,
-  identifiant: id,
-  nom_affiche: id,
-  nom_complet: id,
-  role: 'operateur',
-  sel_hex: '0'.repeat(32),
-  pin_hash_hex: '1'.repeat(64),
-  mot_de_passe_hash_hex: '2'.repeat(64),
-  actif: true,
-  premier_acces: true,
-  cree_le: '2026-01-01T00:00:00.000Z',
-  ...changement,
-});
 
 describe('fusion des comptes venus de l’hôte', () => {
   const nouveaux = { sel_hex: 'a'.repeat(32), pin_hash_hex: 'b'.repeat(64), mot_de_passe_hash_hex: 'c'.repeat(64) };
 
   it('prend les nouveaux secrets et le premier accès fait, jamais le rôle ni le statut : une suspension survit', () => {
-    const locaux = [compte('proprio', { role: 'proprietaire' }), compte('ali', { actif: false })];
+    const locaux = [compteEssai('proprio', { role: 'proprietaire' }), compteEssai('ali', { actif: false })];
     const maj = [
-      { ...compte('ali'), ...nouveaux, premier_acces: false, actif: true, role: 'gestionnaire', identifiant: 'pirate' },
-      { ...compte('proprio'), ...nouveaux, role: 'proprietaire' },
-      { ...compte('inconnu'), ...nouveaux },
+      { ...compteEssai('ali'), ...nouveaux, premier_acces: false, actif: true, role: 'gestionnaire', identifiant: 'pirate' },
+      { ...compteEssai('proprio'), ...nouveaux, role: 'proprietaire' },
+      { ...compteEssai('inconnu'), ...nouveaux },
     ];
-    expect(fusionnerComptesMaj(locaux, maj)).toEqual([{ ...compte('ali', { actif: false }), ...nouveaux, premier_acces: false }]);
+    expect(fusionnerComptesMaj(locaux, maj)).toEqual([{ ...compteEssai('ali', { actif: false }), ...nouveaux, premier_acces: false }]);
   });
 
   it.each<[string, unknown]>([
     ['pas une liste', { ali: 1 }],
-    ['rien de changé', [compte('ali')]],
+    ['rien de changé', [compteEssai('ali')]],
     ['secrets incomplets', [{ id: 'ali', sel_hex: 'a'.repeat(32) }]],
     ['sel mal formé', [{ id: 'ali', ...nouveaux, sel_hex: 'zz' }]],
     ['premier accès remis à vrai', [{ id: 'ali', premier_acces: true }]],
   ])('ignore : %s', (_cas, maj) => {
-    expect(fusionnerComptesMaj([compte('ali')], maj)).toEqual([]);
+    expect(fusionnerComptesMaj([compteEssai('ali')], maj)).toEqual([]);
   });
 });
 
