@@ -1,7 +1,7 @@
 import { execFileSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { expect, test, type Page } from '@playwright/test';
-import { capturer, deverrouiller } from './outils';
+import { capturer, deverrouiller, lireTable } from './outils';
 
 // Each journey signs up first (PBKDF2) and walks several screens: more than the default 30 s on a busy machine.
 test.describe.configure({ timeout: 120_000 });
@@ -16,23 +16,6 @@ async function creerApprenant(page: Page) {
   await page.getByLabel('Nom complet du signataire').fill(APPRENANT);
   await page.getByTestId('bouton-creer-proprietaire').click();
   await expect(page.getByTestId('accueil')).toBeVisible();
-}
-
-function lireTable(page: Page, table: string) {
-  return page.evaluate(
-    (nom) =>
-      new Promise<Record<string, unknown>[]>((ok) => {
-        const r = indexedDB.open('korval_com_korval_domaris');
-        r.onsuccess = () => {
-          const lecture = r.result.transaction(nom).objectStore(nom).getAll();
-          lecture.onsuccess = () => {
-            r.result.close();
-            ok(lecture.result);
-          };
-        };
-      }),
-    table,
-  );
 }
 
 async function remplirLogement(page: Page) {

@@ -59,3 +59,21 @@ export async function ajouterCompte(page: Page, identifiant: string, role: strin
     { identifiant, role, pin },
   );
 }
+
+/** The rows of a table in the page's IndexedDB. */
+export function lireTable(page: Page, table: string) {
+  return page.evaluate(
+    (nom) =>
+      new Promise<Record<string, unknown>[]>((ok) => {
+        const r = indexedDB.open('korval_com_korval_domaris');
+        r.onsuccess = () => {
+          const lecture = r.result.transaction(nom).objectStore(nom).getAll();
+          lecture.onsuccess = () => {
+            ok(lecture.result as Record<string, unknown>[]);
+            r.result.close();
+          };
+        };
+      }),
+    table,
+  );
+}

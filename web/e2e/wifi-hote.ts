@@ -143,24 +143,6 @@ export async function connecterCollaborateur(page: Page, adresse: string, identi
   await expect(page.getByTestId('banniere-wifi-secondaire')).toBeVisible({ timeout: 60000 });
 }
 
-/** The records of a module table in the owner's IndexedDB. */
-export function fichesProprietaire(page: Page, table: string) {
-  return page.evaluate(
-    (nom) =>
-      new Promise<Record<string, unknown>[]>((ok) => {
-        const r = indexedDB.open('korval_com_korval_domaris');
-        r.onsuccess = () => {
-          const lecture = r.result.transaction(nom).objectStore(nom).getAll();
-          lecture.onsuccess = () => {
-            ok(lecture.result as Record<string, unknown>[]);
-            r.result.close();
-          };
-        };
-      }),
-    table,
-  );
-}
-
 /** Fills and saves a rent receipt from the open module 3 list. */
 export async function saisirQuittance(page: Page, logement: string) {
   await page.getByTestId('ajouter-module3').click();

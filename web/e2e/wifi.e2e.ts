@@ -1,6 +1,6 @@
 import { expect, test, type Browser } from '@playwright/test';
-import { capturer, creerProprietaire } from './outils';
-import { activerPartage, ajouterCollaborateur, connecterCollaborateur, fichesProprietaire, HoteWifi, navigateurCollaborateurs, saisirQuittance } from './wifi-hote';
+import { capturer, creerProprietaire, lireTable } from './outils';
+import { activerPartage, ajouterCollaborateur, connecterCollaborateur, HoteWifi, navigateurCollaborateurs, saisirQuittance } from './wifi-hote';
 
 // Hashing 600,000 PBKDF2 rounds without Web Crypto takes seconds per secret.
 test.setTimeout(180000);
@@ -52,8 +52,8 @@ test('invitation, premier accès, une quittance qui arrive dans la base et le jo
   await saisirQuittance(collab, 'LOG-DMX-001 — Awa');
   await expect(collab.getByTestId('message-info-module')).toContainText('Enregistrement créé avec succès.');
 
-  await expect.poll(async () => (await fichesProprietaire(page, 'loyers_quittances')).map((f) => f.logement_locataire), { timeout: 15000 }).toEqual(['LOG-DMX-001 — Awa']);
-  const journal = await fichesProprietaire(page, 'journal');
+  await expect.poll(async () => (await lireTable(page, 'loyers_quittances')).map((f) => f.logement_locataire), { timeout: 15000 }).toEqual(['LOG-DMX-001 — Awa']);
+  const journal = await lireTable(page, 'journal');
   expect(journal.some((e) => e.action === 'CREATION' && e.utilisateur === 'awa')).toBe(true);
   expect(journal.some((e) => e.action === 'DEMARRAGE_WIFI_LOCAL')).toBe(true);
   await expect(page.getByTestId('table-appareils-wifi')).toContainText('Awa Collaborateur (awa)');
@@ -101,7 +101,7 @@ test('un 409 : garder ma version locale, puis prendre la version distante', asyn
   await capturer(b.page, 'wifi-conflit');
   await b.page.getByTestId('conflit-garder-local').click();
   await expect(dialogue).toHaveCount(0);
-  await expect.poll(async () => (await fichesProprietaire(page, 'loyers_quittances'))[0]?.logement_locataire, { timeout: 15000 }).toBe('LOG-1 — par Bema');
+  await expect.poll(async () => (await lireTable(page, 'loyers_quittances'))[0]?.logement_locataire, { timeout: 15000 }).toBe('LOG-1 — par Bema');
 
   // Both open the record again; Bema saves first, Awa's edit conflicts and takes Bema's.
   await expect(a.page.getByTestId('liste-module3')).toContainText('LOG-1 — par Bema', { timeout: 10000 });
@@ -112,7 +112,7 @@ test('un 409 : garder ma version locale, puis prendre la version distante', asyn
   await modifier(a.page, 'LOG-1 — perdu');
   await a.page.getByTestId('conflit-prendre-distant').click();
   await expect(a.page.getByTestId('liste-module3')).toContainText('LOG-1 — final');
-  await expect.poll(async () => (await fichesProprietaire(page, 'loyers_quittances'))[0]?.logement_locataire, { timeout: 15000 }).toBe('LOG-1 — final');
+  await expect.poll(async () => (await lireTable(page, 'loyers_quittances'))[0]?.logement_locataire, { timeout: 15000 }).toBe('LOG-1 — final');
 });
 
 test('une session Wi-Fi fermée garde la saisie en cours pour la prochaine connexion du même collaborateur', async ({ page }) => {
@@ -145,9 +145,9 @@ test('hors ligne : trois changements envoyés une fois, dans l’ordre, au retou
   await a.page.getByTestId('btn-sync-wifi-maintenant').click();
   await expect(a.page.getByTestId('compteur-brouillons-wifi')).toHaveCount(0, { timeout: 15000 });
   await expect(a.page.getByTestId('banniere-wifi-secondaire')).toContainText('Connecté au Wi-Fi équipe');
-  await expect.poll(async () => (await fichesProprietaire(page, 'loyers_quittances')).length, { timeout: 15000 }).toBe(3);
-  const journal = (await fichesProprietaire(page, 'journal')).filter((e) => e.action === 'CREATION').sort((x, y) => Number(x.ordre) - Number(y.ordre));
-  const cibles = await fichesProprietaire(page, 'loyers_quittances');
+  await expect.poll(async () => (await lireTable(page, 'loyers_quittances')).length, { timeout: 15000 }).toBe(3);
+  const journal = (await lireTable(page, 'journal')).filter((e) => e.action === 'CREATION').sort((x, y) => Number(x.ordre) - Number(y.ordre));
+  const cibles = await lireTable(page, 'loyers_quittances');
   const ordre = journal.map((e) => cibles.find((f) => `loyers_quittances:${String(f.id)}` === e.cible)?.logement_locataire);
   expect(ordre).toEqual(['HL-1', 'HL-2', 'HL-3']);
 });
@@ -166,7 +166,7 @@ test('un Lecteur ne voit aucune action d’écriture ; révocation ; rechargemen
   await page.getByRole('button', { name: 'Révoquer cet appareil' }).click();
   await expect(page.getByTestId('message-equipe')).toContainText('Appareil « lina (Navigateur collaborateur) » déconnecté et révoqué immédiatement.');
   await expect(l.page.getByTestId('erreur-rejoindre')).toHaveText('Session révoquée par le Propriétaire.', { timeout: 15000 });
-  const journal = await fichesProprietaire(page, 'journal');
+  const journal = await lireTable(page, 'journal');
   expect(journal.some((e) => e.action === 'REVOCATION_APPAREIL_WIFI' && e.cible === 'lina (Navigateur collaborateur)')).toBe(true);
 });
 
@@ -195,7 +195,7 @@ test('paquet de synchronisation exporté puis importé avec une suppression et u
   await expect(dialogue).toContainText('Conflit paquet local (.json)');
   await page.getByTestId('conflit-prendre-distant').click();
   await expect(dialogue).toHaveCount(0);
-  const logements = await fichesProprietaire(page, 'mes_logements');
+  const logements = await lireTable(page, 'mes_logements');
   expect(logements.find((f) => f.id === premier!.id)).toBeUndefined();
   expect(logements.find((f) => f.id === second!.id)).toMatchObject({ designation_bien: 'Modifiée ailleurs', version_enregistrement: 2 });
   expect(logements.some((f) => f.id === 'nouvelle-fiche')).toBe(true);
