@@ -3,6 +3,7 @@
 // and the latency of one request at a time on a new connection each.
 import { execFileSync, spawn } from 'node:child_process';
 import { connect } from 'node:net';
+import { cpus } from 'node:os';
 import { createInterface } from 'node:readline';
 
 const instantane = { app_nom: 'KORVAL Domaris Pro', app_version: '1.0.1', structure: { nomOrganisme: 'SCI Mabiala' } };
@@ -45,4 +46,26 @@ export async function latences(port, chemin, nombre) {
   const vingtPremieres = durees.slice(0, 20).reduce((a, b) => a + b, 0);
   durees.sort((a, b) => a - b);
   return { mediane: durees[nombre >> 1], p95: durees[Math.floor(nombre * 0.95)], vingtPremieres };
+}
+
+/**
+ * Prints, for two servers side by side, the requests/s of three addresses under wrk
+ * and the latency of one request at a time. `verifier(chemin)` may refuse an address first.
+ */
+export async function comparerServeurs(premier, second, { duree, connexions, script, verifier = async () => {} }) {
+  console.log(`wrk, ${connexions} connexions, ${duree} s par mesure, une connexion par requête ; ${cpus().length} cœurs`);
+  console.log('adresse'.padEnd(34), `${premier.nom} (req/s)`.padStart(14), `${second.nom} (req/s)`.padStart(14), 'rapport'.padStart(8));
+  for (const chemin of ['/api/wifi/info', '/favicon.svg', `/assets/${script}`]) {
+    await verifier(chemin);
+    const a = requetesParSeconde(`http://127.0.0.1:${premier.port}${chemin}`, duree, connexions);
+    const b = requetesParSeconde(`http://127.0.0.1:${second.port}${chemin}`, duree, connexions);
+    console.log(chemin.padEnd(34), a.toFixed(0).padStart(14), b.toFixed(0).padStart(14), (a / b).toFixed(3).padStart(8));
+  }
+  const sequentielles = 200;
+  console.log(`\nlatence d'une requête à la fois (${sequentielles} requêtes GET /api/wifi/info, une connexion chacune)`);
+  console.log('serveur'.padEnd(10), 'médiane (ms)'.padStart(14), 'p95 (ms)'.padStart(10), '20 de suite (ms)'.padStart(18));
+  for (const { nom, port } of [premier, second]) {
+    const { mediane, p95, vingtPremieres } = await latences(port, '/api/wifi/info', sequentielles);
+    console.log(nom.padEnd(10), mediane.toFixed(2).padStart(14), p95.toFixed(2).padStart(10), vingtPremieres.toFixed(1).padStart(18));
+  }
 }

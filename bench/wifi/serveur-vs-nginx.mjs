@@ -9,11 +9,11 @@
 import { spawn } from 'node:child_process';
 import { mkdtemp, mkdir, readdir, rm, writeFile } from 'node:fs/promises';
 import { createServer } from 'node:net';
-import { cpus, tmpdir } from 'node:os';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { demarrerPilote, latences, requetesParSeconde } from './pilote-banc.mjs';
+import { comparerServeurs, demarrerPilote } from './pilote-banc.mjs';
 
 const racine = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const dist = join(racine, 'dist');
@@ -67,31 +67,14 @@ async function memeReponse(chemin) {
 
 try {
   const script = (await readdir(join(dist, 'assets'))).find((nom) => /^index-.*\.js$/.test(nom));
-  console.log(`wrk, ${connexions} connexions, ${duree} s par mesure, une connexion par requête ; ${cpus().length} cœurs`);
-  console.log('adresse'.padEnd(34), 'hôte (req/s)'.padStart(14), 'nginx (req/s)'.padStart(14), 'rapport'.padStart(8));
-  for (const chemin of ['/api/wifi/info', '/favicon.svg', `/assets/${script}`]) {
-    if (!(await memeReponse(chemin))) throw new Error(`réponses différentes pour ${chemin}`);
-    const hote = requetesParSeconde(`http://127.0.0.1:${portHote}${chemin}`, duree, connexions);
-    const nginx = requetesParSeconde(`http://127.0.0.1:${portNginx}${chemin}`, duree, connexions);
-    console.log(
-      chemin.padEnd(34),
-      hote.toFixed(0).padStart(14),
-      nginx.toFixed(0).padStart(14),
-      (hote / nginx).toFixed(3).padStart(8),
-    );
-  }
-  const sequentielles = 200;
-  console.log(`\nlatence d'une requête à la fois (${sequentielles} requêtes GET /api/wifi/info, une connexion chacune)`);
-  console.log('serveur'.padEnd(10), 'médiane (ms)'.padStart(14), 'p95 (ms)'.padStart(10), '20 de suite (ms)'.padStart(18));
-  for (const [nom, port] of [['hôte', portHote], ['nginx', portNginx]]) {
-    const { mediane, p95, vingtPremieres } = await latences(port, '/api/wifi/info', sequentielles);
-    console.log(
-      nom.padEnd(10),
-      mediane.toFixed(2).padStart(14),
-      p95.toFixed(2).padStart(10),
-      vingtPremieres.toFixed(1).padStart(18),
-    );
-  }
+  await comparerServeurs({ nom: 'hôte', port: portHote }, { nom: 'nginx', port: portNginx }, {
+    duree,
+    connexions,
+    script,
+    verifier: async (chemin) => {
+      if (!(await memeReponse(chemin))) throw new Error(`réponses différentes pour ${chemin}`);
+    },
+  });
 } finally {
   for (const p of processus) p.kill();
   await rm(travail, { recursive: true, force: true });

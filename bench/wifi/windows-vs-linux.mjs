@@ -7,11 +7,11 @@
 //   node bench/wifi/windows-vs-linux.mjs [seconds per measure, default 10]
 import { execFileSync } from 'node:child_process';
 import { mkdtemp, readdir, rm } from 'node:fs/promises';
-import { cpus, tmpdir } from 'node:os';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { demarrerPilote, latences, requetesParSeconde } from './pilote-banc.mjs';
+import { comparerServeurs, demarrerPilote } from './pilote-banc.mjs';
 
 const racine = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const duree = Number(process.argv[2] ?? 10);
@@ -40,25 +40,7 @@ try {
   processus.push(windows.processus);
 
   const script = (await readdir(join(racine, 'dist', 'assets'))).find((nom) => /^index-.*\.js$/.test(nom));
-  console.log(`wrk, ${connexions} connexions, ${duree} s par mesure, une connexion par requête ; ${cpus().length} cœurs`);
-  console.log('adresse'.padEnd(34), 'Linux (req/s)'.padStart(14), 'Wine (req/s)'.padStart(14), 'rapport'.padStart(8));
-  for (const chemin of ['/api/wifi/info', '/favicon.svg', `/assets/${script}`]) {
-    const surLinux = requetesParSeconde(`http://127.0.0.1:${linux.port}${chemin}`, duree, connexions);
-    const sousWine = requetesParSeconde(`http://127.0.0.1:${windows.port}${chemin}`, duree, connexions);
-    console.log(
-      chemin.padEnd(34),
-      surLinux.toFixed(0).padStart(14),
-      sousWine.toFixed(0).padStart(14),
-      (sousWine / surLinux).toFixed(3).padStart(8),
-    );
-  }
-  const sequentielles = 200;
-  console.log(`\nlatence d'une requête à la fois (${sequentielles} requêtes GET /api/wifi/info, une connexion chacune)`);
-  console.log('build'.padEnd(10), 'médiane (ms)'.padStart(14), 'p95 (ms)'.padStart(10), '20 de suite (ms)'.padStart(18));
-  for (const [nom, port] of [['Linux', linux.port], ['Wine', windows.port]]) {
-    const { mediane, p95, vingtPremieres } = await latences(port, '/api/wifi/info', sequentielles);
-    console.log(nom.padEnd(10), mediane.toFixed(2).padStart(14), p95.toFixed(2).padStart(10), vingtPremieres.toFixed(1).padStart(18));
-  }
+  await comparerServeurs({ nom: 'Wine', port: windows.port }, { nom: 'Linux', port: linux.port }, { duree, connexions, script });
 } finally {
   for (const p of processus) p.kill();
   try {
