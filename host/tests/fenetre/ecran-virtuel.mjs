@@ -17,21 +17,34 @@ async function numeroAffichage(serveur) {
   });
 }
 
+/**
+ * Waits until the window manager publishes its client list, which the window
+ * lookups read; a manager that never gets there fails the test with its own words.
+ */
+async function attendreGestionnaire(gestionnaire, journal) {
+  for (let essai = 0; essai < 300; essai += 1) {
+    if (gestionnaire.exitCode !== null) break;
+    try {
+      await executer('wmctrl', ['-l']);
+      return;
+    } catch {
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+  throw new Error(`le gestionnaire de fenêtres n'a pas démarré (code ${gestionnaire.exitCode}) : ${journal()}`);
+}
+
 /** Starts the screen and switches DISPLAY to it; the returned function stops it. */
 export async function ouvrirEcranVirtuel(largeur, hauteur) {
   const serveur = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${largeur}x${hauteur}x24`, '-nolisten', 'tcp'], {
     stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
   });
   process.env.DISPLAY = await numeroAffichage(serveur);
-  const gestionnaire = spawn('openbox', [], { stdio: 'ignore' });
-  for (let essai = 0; essai < 100; essai += 1) {
-    try {
-      await executer('wmctrl', ['-m']);
-      break;
-    } catch {
-      await new Promise((r) => setTimeout(r, 100));
-    }
-  }
+  // No session manager: openbox would otherwise try to reach one named in the environment.
+  const gestionnaire = spawn('openbox', ['--sm-disable'], { stdio: ['ignore', 'ignore', 'pipe'] });
+  let journal = '';
+  gestionnaire.stderr.on('data', (morceau) => (journal += morceau));
+  await attendreGestionnaire(gestionnaire, () => journal);
   return () => {
     gestionnaire.kill();
     serveur.kill();

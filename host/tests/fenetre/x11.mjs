@@ -22,12 +22,17 @@ export async function fenetresNommees(titre) {
 
 export async function attendreFenetre(titre, delaiMs = 20000) {
   const fin = Date.now() + delaiMs;
+  let derniereErreur = '';
   while (Date.now() < fin) {
-    const [id] = await fenetresNommees(titre);
+    // A window manager busy mapping a window may briefly answer nothing: retry.
+    const [id] = await fenetresNommees(titre).catch((erreur) => {
+      derniereErreur = ` (${erreur.message.trim()})`;
+      return [];
+    });
     if (id) return id;
     await pause(50);
   }
-  throw new Error(`aucune fenêtre « ${titre} » après ${delaiMs} ms`);
+  throw new Error(`aucune fenêtre « ${titre} » après ${delaiMs} ms${derniereErreur}`);
 }
 
 export async function taille(id) {
