@@ -10,6 +10,7 @@
 #include "wifi/ecoute.hpp"
 #include "wifi/protocole.hpp"
 #include "wifi/reponse.hpp"
+#include "wifi/reserve_travailleurs.hpp"
 #include "wifi/requete.hpp"
 #include "wifi/routes.hpp"
 
@@ -86,29 +87,29 @@ private:
   std::shared_ptr<WifiRuntime> runtime_;
 };
 
-void lancer_connexion(const std::shared_ptr<WifiRuntime>& runtime, Socket connexion) {
+void lancer_connexion(const std::shared_ptr<WifiRuntime>& runtime, ReserveTravailleurs& reserve,
+                      Socket connexion) {
   auto place = Place::prendre(runtime);
   if (!place) return refuser_occupe(connexion);
-  try {
-    std::thread([place = std::move(*place), connexion = std::move(connexion)] {
-      servir_connexion(place.runtime(), connexion);
-    }).detach();
-  } catch (const std::system_error&) {
-    // No thread to serve it: the connection is closed unanswered and its place
-    // given back with the task; the listener goes on.
-  }
+  // Without a thread the connection is closed unanswered and its place given back
+  // with the task; the listener goes on.
+  reserve.confier([place = std::move(*place), connexion = std::move(connexion)] {
+    servir_connexion(place.runtime(), connexion);
+  });
 }
 
 void ecouter(std::shared_ptr<WifiRuntime> runtime, Socket ecoute, std::uint64_t generation) {
+  const auto reserve = ReserveTravailleurs::creer();
   while (runtime->actif && runtime->generation == generation) {
     auto connexion = plateforme::accepter(ecoute);
     if (connexion)
-      lancer_connexion(runtime, std::move(*connexion));
+      lancer_connexion(runtime, *reserve, std::move(*connexion));
     else if (connexion.error() == plateforme::EchecAcceptation::rien_en_attente)
       plateforme::attendre_connexion(ecoute, kAttenteInactive);
     else
       std::this_thread::sleep_for(kAttenteApresErreur);
   }
+  reserve->fermer();
 }
 
 // The first of the candidate ports that opens, else any free port.

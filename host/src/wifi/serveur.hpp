@@ -1,6 +1,7 @@
 // The listening socket and its threads: a listener that waits for connections
-// while the running flag is set, and one thread per connection, at most
-// kConnexionsMax at once, that reads one request, writes one answer and closes.
+// while the running flag is set and hands each to a pool of threads, at most
+// kConnexionsMax connections at once; each reads one request, writes one answer
+// and closes.
 #pragma once
 
 #include <chrono>
