@@ -224,9 +224,20 @@ std::vector<plateforme::Socket> occuper(std::uint16_t premier, std::uint16_t apr
   return occupes;
 }
 
+// Windows refuses an exclusive bind while a connection accepted on the port is
+// still closing: the closing probes of attendre_fermeture hold it for a moment.
+bool attendre_port_libre(std::uint16_t port) {
+  for (int essai = 0; essai < 200; ++essai) {
+    if (plateforme::ouvrir_ecoute("127.0.0.1", port)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
 TEST_F(ServeurWifiTest, PortsOccupes) {
   arreter(*runtime_);
   ASSERT_TRUE(tests::attendre_fermeture(port_));
+  ASSERT_TRUE(attendre_port_libre(port_));
   {
     const auto occupes = occuper(47820, 47830);
     demarrer_serveur(0);

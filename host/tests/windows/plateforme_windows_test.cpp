@@ -82,6 +82,9 @@ TEST_F(OuvertureWindowsTest, LesMetacaracteresDUnLienNeLancentRien) {
   for (const std::string lien :
        {"https://wa.me/?text=a&b", "https://wa.me/?text=a|b", "https://wa.me/?text=%PATH%^&b",
         "https://wa.me/?text=a)&b&(", "https://wa.me/?text=!KORVAL_CIBLE!&b"}) {
+    // Wine's cmd expands "!KORVAL_CIBLE!" again inside the expanded link, without
+    // end, and crashes ("Unhandled page fault" in the log); Windows' cmd expands
+    // once. Either way nothing but the link is started, which is what is checked.
     SCOPED_TRACE(lien);
     ASSERT_TRUE(plateforme::ouvrir_avec_programme_par_defaut(lien));
   }
