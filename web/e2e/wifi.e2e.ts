@@ -30,9 +30,11 @@ test('invitation, premier accès, une quittance qui arrive dans la base et le jo
   await collab.goto(`${adresse}/rejoindre-equipe?invite=246810`);
   expect(await collab.evaluate(() => window.isSecureContext)).toBe(false);
   await expect(collab.getByTestId('wifi-input-code')).toHaveValue('246810');
+  await expect(collab.getByTestId('wifi-input-code')).toBeFocused();
   await collab.getByTestId('btn-verifier-invitation-wifi').click();
   await expect(collab.getByTestId('info-rejoindre')).toContainText('Invitation validée pour Awa Collaborateur. Connectez-vous et personnalisez');
   await expect(collab.getByTestId('wifi-login-identifiant')).toHaveValue('awa');
+  await expect(collab.getByTestId('wifi-login-mdp')).toBeFocused();
   await collab.getByTestId('wifi-login-mdp').fill('initial1');
   await collab.getByTestId('wifi-login-pin').fill('111111');
   await collab.getByTestId('wifi-new-mdp').fill('personnel9');

@@ -50,7 +50,7 @@ function FormulaireCode({ r }: { r: EtatRejoindre }) {
       <p>Saisissez le code d'invitation à 6 chiffres (valable 15 minutes) communiqué par le Propriétaire de l'appareil maître.</p>
       <label className="korval-champ">
         <span>Code d'invitation à 6 chiffres *</span>
-        <input data-testid="wifi-input-code" inputMode="numeric" maxLength={6} placeholder="000000" value={r.code} onChange={(e) => r.setCode(chiffres(e.target.value))} />
+        <input data-testid="wifi-input-code" autoFocus inputMode="numeric" maxLength={6} placeholder="000000" value={r.code} onChange={(e) => r.setCode(chiffres(e.target.value))} />
       </label>
       <button type="submit" className="korval-btn primaire korval-btn-large" data-testid="btn-verifier-invitation-wifi" disabled={r.occupe}>
         {r.occupe ? 'Vérification en cours...' : "Valider le code d'invitation"}
@@ -59,12 +59,13 @@ function FormulaireCode({ r }: { r: EtatRejoindre }) {
   );
 }
 
-function Champ({ r, cle, libelle, testid, pin = false }: { r: EtatRejoindre; cle: keyof SaisieConnexion; libelle: string; testid: string; pin?: boolean }) {
+function Champ({ r, cle, libelle, testid, pin = false, focus = false }: { r: EtatRejoindre; cle: keyof SaisieConnexion; libelle: string; testid: string; pin?: boolean; focus?: boolean }) {
   return (
     <label className="korval-champ">
       <span>{libelle}</span>
       <input
         data-testid={testid}
+        autoFocus={focus}
         type={cle === 'identifiant' ? 'text' : 'password'}
         inputMode={pin ? 'numeric' : undefined}
         maxLength={pin ? 6 : undefined}
@@ -80,14 +81,18 @@ function Champ({ r, cle, libelle, testid, pin = false }: { r: EtatRejoindre; cle
 function FormulaireConnexion({ r }: { r: EtatRejoindre }) {
   const premier = r.indices?.premierAcces === true;
   const aMotDePasse = r.indices?.aMotDePasse ?? true;
+  // The form opens on the first box left to fill: after a valid invitation the
+  // identifier is already there, and without a password the PIN comes next.
+  const identifiantRempli = r.codeValide !== '' && r.saisie.identifiant !== '';
+  const premierChamp: keyof SaisieConnexion = !identifiantRempli ? 'identifiant' : aMotDePasse ? 'mdp' : 'pin';
   return (
     <form data-testid="form-connexion-collaborateur" onSubmit={(e) => { e.preventDefault(); void r.seConnecter(); }}>
       {r.nom && <p>Collaborateur : {r.nom}</p>}
-      <Champ r={r} cle="identifiant" libelle="Identifiant collaborateur *" testid="wifi-login-identifiant" />
+      <Champ r={r} cle="identifiant" libelle="Identifiant collaborateur *" testid="wifi-login-identifiant" focus={premierChamp === 'identifiant'} />
       {aMotDePasse && (
-        <Champ r={r} cle="mdp" libelle={premier ? 'Mot de passe initial (remis par le Propriétaire) *' : 'Mot de passe personnel *'} testid="wifi-login-mdp" />
+        <Champ r={r} cle="mdp" libelle={premier ? 'Mot de passe initial (remis par le Propriétaire) *' : 'Mot de passe personnel *'} testid="wifi-login-mdp" focus={premierChamp === 'mdp'} />
       )}
-      <Champ r={r} cle="pin" libelle={premier ? 'Code PIN initial à 6 chiffres *' : 'Code PIN personnel à 6 chiffres *'} testid="wifi-login-pin" pin />
+      <Champ r={r} cle="pin" libelle={premier ? 'Code PIN initial à 6 chiffres *' : 'Code PIN personnel à 6 chiffres *'} testid="wifi-login-pin" pin focus={premierChamp === 'pin'} />
       {premier && (
         <fieldset className="korval-premier-acces" data-testid="bloc-personnalisation-premier-acces">
           <legend>Premier accès — Personnalisation obligatoire</legend>
