@@ -101,6 +101,22 @@ test('un 409 : garder ma version locale, puis prendre la version distante', asyn
   await expect(dialogue).toContainText('Conflit Wi-Fi (HTTP 409)');
   await expect(dialogue.locator('tr.differe')).toContainText(['Logement & locataire']);
   await capturer(b.page, 'wifi-conflit');
+  // On a phone no field name is cut inside a word.
+  await b.page.setViewportSize({ width: 390, height: 844 });
+  const motsCoupes = await dialogue.locator('tbody td:first-child').evaluateAll((cellules) =>
+    cellules.flatMap((cellule) => {
+      const texte = cellule.firstChild;
+      if (!texte || texte.nodeType !== Node.TEXT_NODE) return [];
+      return [...(texte.textContent ?? '').matchAll(/\S+/g)].flatMap((mot) => {
+        const portee = document.createRange();
+        portee.setStart(texte, mot.index);
+        portee.setEnd(texte, mot.index + mot[0].length);
+        return portee.getClientRects().length > 1 ? [mot[0]] : [];
+      });
+    }),
+  );
+  expect(motsCoupes).toEqual([]);
+  await capturer(b.page, 'wifi-conflit-telephone');
   await b.page.getByTestId('conflit-garder-local').click();
   await expect(dialogue).toHaveCount(0);
   await expect.poll(async () => (await lireTable(page, 'loyers_quittances'))[0]?.logement_locataire, { timeout: 15000 }).toBe('LOG-1 — par Bema');
