@@ -1,6 +1,6 @@
 // A collaborator's browser: the join screen, then the main shell on the tables
 // received from the owner's host. The local database is never opened here.
-import { useCallback, useMemo } from 'react';
+import { useCallback, useEffect, useMemo } from 'react';
 import { compterFichesRecues } from '../wifi/collaborateur/compteurs-recus';
 import { BanniereWifi, MESSAGE_DECONNEXION } from '../wifi/collaborateur/BanniereWifi';
 import { EcranRejoindre } from '../wifi/collaborateur/EcranRejoindre';
@@ -12,6 +12,7 @@ import { useSurveillanceInactivite } from '../security/useInactivite';
 import { nouvelUuid } from '../security/uuid';
 import { CoquilleMinimale } from './Dialogues';
 import { CoquillePrincipale } from './CoquillePrincipale';
+import { retenirIcones } from './Icone';
 import { NOM_APPLICATION } from './produit';
 import { useApparence } from './useApparence';
 import { useVerrouillageConservant } from './useVerrouillageConservant';
@@ -33,6 +34,9 @@ export function ApplicationCollaborateur({ mode, disposition }: { mode: ModeDete
   const compteurs = useMemo(() => compterFichesRecues(etat.tables), [etat.tables]);
   const acces = useMemo(() => ({ tables: etat.tables, envoyer: envoyerMutation }), [etat.tables, envoyerMutation]);
   const bureau = disposition.disposition === 'bureau';
+  useEffect(() => {
+    void retenirIcones();
+  }, []);
 
   if (!etat.charge) return <p className="korval-chargement">Chargement de {NOM_APPLICATION}...</p>;
   if (!etat.compte)

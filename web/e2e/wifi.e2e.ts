@@ -159,6 +159,14 @@ test('hors ligne : trois changements envoyés une fois, dans l’ordre, au retou
   await expect(a.page.getByTestId('compteur-brouillons-wifi')).toHaveText(' · 3 opération(s) en attente');
   await expect(a.page.getByTestId('liste-module3')).toContainText('HL-3');
   await capturer(a.page, 'wifi-hors-ligne');
+  // A sheet first opened offline still shows its icons, kept by the page.
+  await a.page.getByTestId('liste-module3').getByRole('button', { name: 'Ouvrir' }).first().click();
+  await expect(a.page.getByTestId('modifier-fiche-module3')).toBeVisible();
+  const iconesCassees = () =>
+    a.page.locator('img.korval-icone').evaluateAll((images) =>
+      (images as HTMLImageElement[]).filter((image) => !image.complete || image.naturalWidth === 0).map((image) => image.src),
+    );
+  await expect.poll(iconesCassees).toEqual([]);
   await a.contexte.setOffline(false);
   await a.page.getByTestId('btn-sync-wifi-maintenant').click();
   await expect(a.page.getByTestId('compteur-brouillons-wifi')).toHaveCount(0, { timeout: 15000 });

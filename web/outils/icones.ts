@@ -4,38 +4,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import type { Plugin } from 'vite';
-
-/** Our icon name → the package's icon name. */
-export const ICONES: Readonly<Record<string, string>> = {
-  accueil: 'house',
-  aide: 'circle-help',
-  ajouter: 'plus',
-  apercu: 'eye',
-  'bouton-plus': 'square-plus',
-  cadenas: 'lock',
-  calendrier: 'calendar-days',
-  'chevron-gauche': 'chevron-left',
-  client: 'user',
-  'code-qr': 'qr-code',
-  copier: 'copy',
-  corbeille: 'trash-2',
-  crayon: 'pencil',
-  document: 'file-text',
-  equipe: 'users',
-  exporter: 'download',
-  fermer: 'x',
-  formation: 'graduation-cap',
-  importer: 'upload',
-  imprimer: 'printer',
-  info: 'info',
-  journal: 'scroll-text',
-  menu: 'menu',
-  'mode-clair': 'sun',
-  'mode-sombre': 'moon',
-  paiement: 'wallet',
-  parametres: 'settings',
-  partage: 'share-2',
-};
+import { ICONES } from '../app/icones-liste';
 
 const dossierPaquet = dirname(createRequire(import.meta.url).resolve('lucide-static/package.json'));
 const lireIcone = (nom: string) => readFileSync(join(dossierPaquet, 'icons', `${ICONES[nom]}.svg`));
