@@ -66,11 +66,18 @@ function paquetPdfmake(module: unknown): PaquetPdfmake {
 
 let chargement: Promise<GenerateurPdf> | null = null;
 
+const TEXTE_GENERATEUR_INACCESSIBLE =
+  "Le générateur PDF n'a pas pu être chargé (réseau interrompu ?). Réessayez une fois la connexion revenue.";
+
 async function charger(): Promise<GenerateurPdf> {
+  // A collaborator's page fetches these parts from the owner's host on first use:
+  // the network may be gone by then.
   const [modulePdfmake, modulePolices] = await Promise.all([
     import('pdfmake/build/pdfmake'),
     import('pdfmake/build/vfs_fonts'),
-  ]);
+  ]).catch(() => {
+    throw new Error(TEXTE_GENERATEUR_INACCESSIBLE);
+  });
   const paquet = paquetPdfmake(modulePdfmake);
   const fichiers = fichiersPolices(modulePolices);
   return {

@@ -167,6 +167,9 @@ test('hors ligne : trois changements envoyés une fois, dans l’ordre, au retou
       (images as HTMLImageElement[]).filter((image) => !image.complete || image.naturalWidth === 0).map((image) => image.src),
     );
   await expect.poll(iconesCassees).toEqual([]);
+  // The PDF generator, not fetched yet, cannot come: the failure says so in French.
+  await a.page.getByTestId('pdf-module3').click();
+  await expect(a.page.getByTestId('message-info-module')).toContainText("Le générateur PDF n'a pas pu être chargé");
   await a.contexte.setOffline(false);
   await a.page.getByTestId('btn-sync-wifi-maintenant').click();
   await expect(a.page.getByTestId('compteur-brouillons-wifi')).toHaveCount(0, { timeout: 15000 });
