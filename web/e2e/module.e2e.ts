@@ -200,6 +200,20 @@ test('un compte Lecteur ne voit ni « + », ni modification, ni suppression, mai
   await expect(page.getByTestId('supprimer-fiche-module1')).toHaveCount(0);
 });
 
+test('sur téléphone, les cartes se trient par « Trier par »', async ({ page }) => {
+  await page.setViewportSize({ width: 390, height: 844 });
+  await avecExemples(page);
+  await page.getByTestId('acces-module3').click();
+  const codes = () => cellules(page, 'module3', 0);
+  await page.getByTestId('tri-module3').selectOption({ label: 'N° quittance — croissant' });
+  const croissants = await codes();
+  expect(croissants.length).toBeGreaterThan(1);
+  expect(croissants).toEqual([...croissants].sort());
+  await page.getByTestId('tri-module3').selectOption({ label: 'N° quittance — décroissant' });
+  await expect.poll(codes).toEqual([...croissants].reverse());
+  await capturer(page, 'liste-telephone-tri');
+});
+
 for (const [nom, largeur, hauteur] of [
   ['telephone', 390, 844],
   ['tablette', 820, 1000],

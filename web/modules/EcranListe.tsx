@@ -9,6 +9,7 @@ import { champStatutModule, TOUS, valeursIndicateurs } from './liste';
 import { OutilsListe } from './OutilsListe';
 import { basculerSelection, basculerToutSelectionner } from './selection';
 import { OutilsCsv } from './OutilsCsv';
+import { SelecteurTri } from './SelecteurTri';
 import { TableFiches } from './TableFiches';
 import type { DefinitionModule, Fiche } from './types';
 import type { Alignement } from './useAlignement';
@@ -89,6 +90,7 @@ export function EcranListe(p: Props) {
             ))}
           </select>
         )}
+        {p.telephone && <SelecteurTri module={module} tri={criteres} changer={(tri) => liste.changerCriteres(tri)} />}
         {droits.peutEcrire && (
           <button type="button" className="korval-btn primaire korval-btn-ajouter" data-testid={`ajouter-${module.id}`} aria-label={`Ajouter ${module.objetCentral}`} onClick={p.nouveau}>
             <Icone nom="ajouter" />

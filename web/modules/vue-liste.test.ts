@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { moduleParId } from './catalogue';
 import type { Fiche } from './types';
-import { enteteColonne, sauvegarderVue, sousTitreListe, triApresClic, vueAOuvrir, type Tri } from './vue-liste';
+import { choixTri, enteteColonne, sauvegarderVue, sousTitreListe, triApresClic, triDuChoix, valeurChoixTri, vueAOuvrir, type Tri } from './vue-liste';
 
 const locataires = moduleParId('module2')!;
 const travaux = moduleParId('module4')!;
@@ -39,6 +39,24 @@ describe('tri par en-tête', () => {
     ['inconnue', { triColonne: 'inconnue', triSens: 'asc' }, 'inconnue [A-Z]'],
   ])('en-tête de %s', (cle, tri, entete) => {
     expect(enteteColonne(locataires, cle, tri)).toBe(entete);
+  });
+});
+
+describe('tri des cartes sur téléphone', () => {
+  it('propose l’ordre des modifications puis chaque colonne dans les deux sens', () => {
+    const choix = choixTri(locataires);
+    expect(choix[0]).toEqual({ valeur: '', libelle: 'Dernière modification en premier' });
+    expect(choix).toHaveLength(1 + 2 * locataires.colonnes.length);
+    expect(choix).toContainEqual({ valeur: 'date_entree:desc', libelle: "Date d'entrée — décroissant" });
+  });
+
+  it.each<[Tri]>([
+    [{ triColonne: 'date_entree', triSens: 'asc' }],
+    [{ triColonne: 'date_entree', triSens: 'desc' }],
+    [{ triColonne: '', triSens: 'desc' }],
+  ])('%j revient tel quel de son choix', (tri) => {
+    expect(triDuChoix(valeurChoixTri(tri))).toEqual(tri);
+    expect(choixTri(locataires).map((c) => c.valeur)).toContain(valeurChoixTri(tri));
   });
 });
 

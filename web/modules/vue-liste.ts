@@ -45,6 +45,38 @@ export function enteteColonne(module: DefinitionModule, cle: string, tri: Tri): 
   return tri.triColonne === cle ? libelle + MARQUES_TRI[tri.triSens] : libelle;
 }
 
+export interface ChoixTri {
+  readonly valeur: string;
+  readonly libelle: string;
+}
+
+const SENS_CHOIX: Record<SensTri, string> = { asc: 'croissant', desc: 'décroissant' };
+
+/**
+ * The sorts a phone's card list offers in place of column headers: newest change
+ * first, then each column in both directions, as "<column>:<direction>".
+ */
+export function choixTri(module: DefinitionModule): ChoixTri[] {
+  return [
+    { valeur: '', libelle: 'Dernière modification en premier' },
+    ...module.colonnes.flatMap((cle) =>
+      (['asc', 'desc'] as const).map((sens) => ({
+        valeur: `${cle}:${sens}`,
+        libelle: `${enteteColonne(module, cle, { triColonne: '', triSens: sens })} — ${SENS_CHOIX[sens]}`,
+      })),
+    ),
+  ];
+}
+
+export const valeurChoixTri = (tri: Tri): string => (tri.triColonne ? `${tri.triColonne}:${tri.triSens}` : '');
+
+/** The sort a choice stands for; the empty choice is the loading order. */
+export function triDuChoix(valeur: string): Tri {
+  const separateur = valeur.lastIndexOf(':');
+  if (separateur < 0) return { triColonne: '', triSens: 'desc' };
+  return { triColonne: valeur.slice(0, separateur), triSens: valeur.slice(separateur + 1) === 'desc' ? 'desc' : 'asc' };
+}
+
 /** "3 éléments (exemples) · Lecture seule": the count of displayed records under the title. */
 export function sousTitreListe(affichees: readonly Fiche[], lectureSeule: boolean): string {
   const nombre = affichees.length;
