@@ -43,6 +43,13 @@ test('une sauvegarde restaurée dans un autre navigateur redonne les tables et l
   // An identity edit not saved yet is part of the backup.
   await page.getByTestId('param-nom-org').fill('Gestion Locative Bacongo');
 
+  // The dialog holds the keyboard: the passphrase has the focus, Escape cancels and
+  // the focus goes back to the button that opened it.
+  await page.getByTestId('btn-exporter-sauvegarde').click();
+  await expect(page.getByTestId('input-phrase-sauvegarde')).toBeFocused();
+  await page.keyboard.press('Escape');
+  await expect(page.getByTestId('modal-sauvegarde')).toHaveCount(0);
+  await expect(page.getByTestId('btn-exporter-sauvegarde')).toBeFocused();
   await page.getByTestId('btn-exporter-sauvegarde').click();
   await expect(page.getByTestId('modal-sauvegarde')).toHaveAttribute('aria-label', 'Sauvegarde chiffrée AES-256-GCM');
   await expect(page.getByTestId('input-phrase-sauvegarde')).toHaveAttribute('placeholder', '6 caractères minimum');

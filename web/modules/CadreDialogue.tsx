@@ -9,12 +9,14 @@ const FOCALISABLES = 'button:not([disabled]), input:not([disabled]), select:not(
 interface Props {
   libelle: string;
   testid?: string;
+  /** Classes added to the dialog's own. */
+  classe?: string;
   /** Escape runs it, as the dialog's safe button does. */
   annuler: () => void;
   children: ReactNode;
 }
 
-export function CadreDialogue({ libelle, testid, annuler, children }: Props) {
+export function CadreDialogue({ libelle, testid, classe, annuler, children }: Props) {
   const cadre = useRef<HTMLDivElement>(null);
 
   useEffect(() => {
@@ -30,7 +32,7 @@ export function CadreDialogue({ libelle, testid, annuler, children }: Props) {
     <div className="korval-modal-fond">
       <div
         ref={cadre}
-        className="korval-modal"
+        className={classe ? `korval-modal ${classe}` : 'korval-modal'}
         role="dialog"
         aria-modal="true"
         aria-label={libelle}

@@ -1,5 +1,6 @@
 // The title dialog: the certificate or diploma on screen and its PDF download.
 import { useState } from 'react';
+import { CadreDialogue } from '../modules/CadreDialogue';
 import { RenduTitre } from './RenduTitre';
 import { titreDialogue, type DemandeTitre } from './titres';
 
@@ -20,21 +21,19 @@ export function DialogueTitre({ demande, fermer, telecharger }: Props) {
     }
   };
   return (
-    <div className="korval-modal-fond">
-      <div className="korval-modal korval-modal-titre" role="dialog" aria-modal="true" aria-label="Titre officiel KORVAL">
-        <header className="korval-modal-titre-entete">
-          <h2>{titreDialogue(demande)}</h2>
-          <button type="button" className="korval-btn" onClick={fermer}>
-            Fermer
-          </button>
-        </header>
-        <RenduTitre demande={demande} />
-        <div className="korval-actions">
-          <button type="button" className="korval-btn primaire" data-testid="telecharger-titre-pdf" disabled={occupe} aria-busy={occupe} onClick={() => void lancer()}>
-            {occupe ? 'Génération du PDF…' : 'Télécharger en PDF officiel'}
-          </button>
-        </div>
+    <CadreDialogue libelle="Titre officiel KORVAL" classe="korval-modal-titre" annuler={fermer}>
+      <header className="korval-modal-titre-entete">
+        <h2>{titreDialogue(demande)}</h2>
+        <button type="button" className="korval-btn" onClick={fermer}>
+          Fermer
+        </button>
+      </header>
+      <RenduTitre demande={demande} />
+      <div className="korval-actions">
+        <button type="button" className="korval-btn primaire" data-testid="telecharger-titre-pdf" disabled={occupe} aria-busy={occupe} onClick={() => void lancer()}>
+          {occupe ? 'Génération du PDF…' : 'Télécharger en PDF officiel'}
+        </button>
       </div>
-    </div>
+    </CadreDialogue>
   );
 }

@@ -1,5 +1,6 @@
 // The encrypted backup dialog: the passphrase for an export or a restore. The
 // passphrase lives only in this dialog's state, never in storage.
+import { CadreDialogue } from '../../modules/CadreDialogue';
 import './sauvegarde.css';
 
 export type ModeSauvegarde = 'export' | 'import';
@@ -23,13 +24,8 @@ interface Props {
 export function DialogueSauvegarde({ etat, occupe, changerPhrase, annuler, confirmer }: Props) {
   const exporter = etat.mode === 'export';
   return (
-    <div className="korval-modal-fond">
+    <CadreDialogue libelle="Sauvegarde chiffrée AES-256-GCM" testid="modal-sauvegarde" classe="korval-modal-sauvegarde" annuler={annuler}>
       <form
-        className="korval-modal korval-modal-sauvegarde"
-        role="dialog"
-        aria-modal="true"
-        aria-label="Sauvegarde chiffrée AES-256-GCM"
-        data-testid="modal-sauvegarde"
         onSubmit={(e) => {
           e.preventDefault();
           if (!occupe) confirmer();
@@ -43,7 +39,6 @@ export function DialogueSauvegarde({ etat, occupe, changerPhrase, annuler, confi
             id="phrase-sec"
             type="password"
             autoComplete="off"
-            autoFocus
             data-testid="input-phrase-sauvegarde"
             placeholder="6 caractères minimum"
             value={etat.phrase}
@@ -64,6 +59,6 @@ export function DialogueSauvegarde({ etat, occupe, changerPhrase, annuler, confi
           </button>
         </div>
       </form>
-    </div>
+    </CadreDialogue>
   );
 }
