@@ -63,7 +63,7 @@ export function ApplicationCollaborateur({ mode, disposition }: { mode: ModeDete
         banniere={<BanniereWifi collaborateur={collaborateur} />}
         saisies={saisies}
       />
-      <DialogueConflits conflits={etat.conflits} resoudre={collaborateur.resoudreConflit} reporter={collaborateur.reporterConflits} />
+      <DialogueConflits conflits={etat.conflits} resoudre={collaborateur.resoudreConflit} reporter={collaborateur.reporterConflits} devise={etat.structure.devise} />
     </>
   );
 }

@@ -63,7 +63,7 @@ export function ApplicationProprietaire({ disposition }: { disposition: EtatDisp
         wifi={wifi}
         saisies={saisies}
       />
-      <DialogueConflits conflits={wifi.conflits} resoudre={wifi.resoudreConflit} reporter={wifi.reporterConflits} />
+      <DialogueConflits conflits={wifi.conflits} resoudre={wifi.resoudreConflit} reporter={wifi.reporterConflits} devise={etat.structure.devise} />
     </>
   );
 }

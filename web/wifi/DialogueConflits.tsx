@@ -11,9 +11,11 @@ interface Props {
   /** Applies a choice; resolves with a message when it could not be applied. */
   resoudre: (conflit: Conflit, garder: 'local' | 'distant') => Promise<string | null>;
   reporter: () => void;
+  /** The currency amounts are shown in. */
+  devise: string;
 }
 
-export function DialogueConflits({ conflits, resoudre, reporter }: Props) {
+export function DialogueConflits({ conflits, resoudre, reporter, devise }: Props) {
   const [occupe, setOccupe] = useState(false);
   const [erreur, setErreur] = useState<string | null>(null);
   const conflit = conflits[0];
@@ -54,7 +56,7 @@ export function DialogueConflits({ conflits, resoudre, reporter }: Props) {
             </tr>
           </thead>
           <tbody>
-            {lignesConflit(conflit.table, conflit.local, conflit.distant).map((ligne) => (
+            {lignesConflit(conflit.table, conflit.local, conflit.distant, devise).map((ligne) => (
               <tr key={ligne.cle} className={ligne.differe ? 'differe' : undefined}>
                 <td>{ligne.libelle}</td>
                 <td>{ligne.local}</td>
