@@ -21,7 +21,8 @@ public:
 
   static std::shared_ptr<ReserveTravailleurs> creer();
 
-  // Queues the task; false (the task dropped unrun) when no thread can run it.
+  // Queues the task; false (the task dropped unrun) when no thread can run it. One
+  // thread feeds the pool (the listener): a task taken back is the last one queued.
   bool confier(Tache tache);
   // Idle threads end at once, busy ones after their task; no task is accepted after.
   void fermer();
