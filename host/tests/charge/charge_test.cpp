@@ -114,9 +114,20 @@ TEST_F(ChargeWifiTest, ArretBrutalPuisRedemarrageLesRenvoisSontIdempotents) {
     {
       std::lock_guard verrou(verrou_pilote_);
       pilote_->tuer();
-      // Answers the process sent just before it died are still being read: they
-      // count as accepted before the kill.
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      // Answers the process sent just before it died may still be being read: they
+      // count as accepted before the kill. Each collaborator's request in flight has
+      // ended once a later try finds no host, or once it has finished.
+      std::vector<unsigned> echecs_au_moment;
+      for (const auto& collaborateur : collaborateurs_)
+        echecs_au_moment.push_back(collaborateur->echecs());
+      const auto tous_lus = [&] {
+        for (std::size_t k = 0; k < collaborateurs_.size(); ++k)
+          if (!collaborateurs_[k]->termine() && collaborateurs_[k]->echecs() <= echecs_au_moment[k])
+            return false;
+        return true;
+      };
+      while (!tous_lus() && std::chrono::steady_clock::now() < echeance_)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
       avant_arret = acceptees();
       for (std::size_t k = 0; k < collaborateurs_.size(); ++k)
         if (auto derniere = collaborateurs_[k]->derniere_acceptee())

@@ -28,19 +28,14 @@ public:
       : numero_(numero), port_(port), repondues_(repondues), echeance_(echeance) {}
 
   void travailler() {
-    if (!connecter()) return;
-    for (int i = 0;
-         i < mutations_par_collaborateur() && std::chrono::steady_clock::now() < echeance_; ++i) {
-      const std::string id =
-          i % 10 == 9 ? "partage" : numerote(numerote("c", numero_) + "-r", i % 10);
-      json mutation = {{"op_uuid", numerote(numerote("c", numero_) + "-m", i)},
-                       {"type", "upsert"},
-                       {"table", kTable},
-                       {"record", {{"id", id}, {"montant_total", i}, {"auteur", numero_}}}};
-      if (versions_.contains(id)) mutation["base_version"] = versions_[id];
-      envoyer(mutation);
-    }
+    travailler_jusqu_au_bout();
+    termine_ = true;
   }
+
+  // Tries that found no host: once one follows a kill, the request in flight at the
+  // kill has ended, answered or not.
+  unsigned echecs() const { return echecs_; }
+  bool termine() const { return termine_; }
 
   // Sends until the host answers; nothing when the deadline passes first.
   std::optional<tests::ReponseHttp> poster(const json& mutation) const {
@@ -48,6 +43,7 @@ public:
       auto reponse =
           tests::requete_http(port_, "POST", "/api/wifi/mutate", mutation.dump(), jeton_);
       if (reponse.recue) return reponse;
+      ++echecs_;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return std::nullopt;
@@ -66,6 +62,21 @@ public:
   int numero() const { return numero_; }
 
 private:
+  void travailler_jusqu_au_bout() {
+    if (!connecter()) return;
+    for (int i = 0;
+         i < mutations_par_collaborateur() && std::chrono::steady_clock::now() < echeance_; ++i) {
+      const std::string id =
+          i % 10 == 9 ? "partage" : numerote(numerote("c", numero_) + "-r", i % 10);
+      json mutation = {{"op_uuid", numerote(numerote("c", numero_) + "-m", i)},
+                       {"type", "upsert"},
+                       {"table", kTable},
+                       {"record", {{"id", id}, {"montant_total", i}, {"auteur", numero_}}}};
+      if (versions_.contains(id)) mutation["base_version"] = versions_[id];
+      envoyer(mutation);
+    }
+  }
+
   bool connecter() {
     const json corps = {{"identifiant", identifiant(numero_)}, {"pin_hash_hex", pin(numero_)}};
     while (std::chrono::steady_clock::now() < echeance_) {
@@ -120,6 +131,8 @@ private:
   mutable std::mutex verrou_;
   std::vector<std::string> acceptees_;
   std::optional<json> derniere_acceptee_;
+  mutable std::atomic<unsigned> echecs_ = 0;
+  std::atomic<bool> termine_ = false;
   std::vector<std::string> idempotentes_;
   std::vector<std::string> defauts_;
 };
