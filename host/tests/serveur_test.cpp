@@ -216,28 +216,24 @@ TEST_F(ServeurWifiTest, UnLecteurArreteNeRetientPersonne) {
 }
 
 // Listening sockets on the ports given; ports already taken elsewhere are busy too.
+// Windows refuses an exclusive bind while a connection an earlier server accepted on
+// the port is still closing, so each port is tried for a moment.
 std::vector<plateforme::Socket> occuper(std::uint16_t premier, std::uint16_t apres_dernier) {
   std::vector<plateforme::Socket> occupes;
   for (std::uint32_t p = premier; p < apres_dernier; ++p)
-    if (auto socket = plateforme::ouvrir_ecoute("127.0.0.1", static_cast<std::uint16_t>(p)))
-      occupes.push_back(std::move(*socket));
+    for (int essai = 0; essai < 100; ++essai) {
+      if (auto socket = plateforme::ouvrir_ecoute("127.0.0.1", static_cast<std::uint16_t>(p))) {
+        occupes.push_back(std::move(*socket));
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   return occupes;
-}
-
-// Windows refuses an exclusive bind while a connection accepted on the port is
-// still closing: the closing probes of attendre_fermeture hold it for a moment.
-bool attendre_port_libre(std::uint16_t port) {
-  for (int essai = 0; essai < 200; ++essai) {
-    if (plateforme::ouvrir_ecoute("127.0.0.1", port)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
 }
 
 TEST_F(ServeurWifiTest, PortsOccupes) {
   arreter(*runtime_);
   ASSERT_TRUE(tests::attendre_fermeture(port_));
-  ASSERT_TRUE(attendre_port_libre(port_));
   {
     const auto occupes = occuper(47820, 47830);
     demarrer_serveur(0);
