@@ -1,13 +1,14 @@
 // The identity record, kept whole under the `structure` key of `parametres`.
-import type { Structure } from '../documents/identite';
+import { structureEnVigueur, type Structure } from '../documents/identite';
 import { db } from './base';
 import { journaliser } from './journal';
 
 const CLE_STRUCTURE = 'structure';
 
-/** The stored identity as it is (possibly partial), or undefined. */
-export async function lire_structure(): Promise<unknown> {
-  return (await db.parametres.get(CLE_STRUCTURE))?.valeur;
+/** The stored identity rebuilt over the defaults (see `structureEnVigueur`), or undefined when none is stored. */
+export async function lire_structure(): Promise<Structure | undefined> {
+  const ligne = await db.parametres.get(CLE_STRUCTURE);
+  return ligne === undefined ? undefined : structureEnVigueur(ligne.valeur);
 }
 
 export async function ecrire_structure(structure: Structure): Promise<void> {

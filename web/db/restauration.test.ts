@@ -1,8 +1,10 @@
 // @vitest-environment node
 import './base-de-test';
 import { describe, expect, it } from 'vitest';
+import { STRUCTURE_PAR_DEFAUT } from '../documents/identite';
 import { db } from './base';
 import { enregistrer_fiche } from './fiches';
+import { lire_structure } from './parametres';
 import { restaurer_tables } from './restauration';
 
 const fiche = (id: string, version = 3) => ({
@@ -20,7 +22,7 @@ describe('restaurer_tables', () => {
     await enregistrer_fiche('mes_logements', { id: 'apres-sauvegarde' }, 'u');
     await enregistrer_fiche('locataires_baux', { id: 'garde' }, 'u');
     await enregistrer_fiche('loyers_quittances', { id: 'videe' }, 'u');
-    const structure = { nomOrganisme: 'Gestion Moungali' };
+    const structure = { ...STRUCTURE_PAR_DEFAUT, nomOrganisme: 'Gestion Moungali' };
 
     const resultat = await restaurer_tables(
       { mes_logements: [fiche('l1'), fiche('l2', 7)], loyers_quittances: [], travaux_reparations: 'pas une liste', structure },
@@ -56,6 +58,19 @@ describe('restaurer_tables', () => {
       statut: '[{"valueOf":{}}]',
       note: '5',
     });
+  });
+
+  it('stocke une identité reconstruite : champs mal typés remis par défaut, inconnus retirés', async () => {
+    const structure = { nomOrganisme: 'SCI Talangaï', villeSignature: 5, signataireFonction: { a: 1 }, afficherLogo: 'oui', pirate: 1 };
+    const attendue = { ...STRUCTURE_PAR_DEFAUT, nomOrganisme: 'SCI Talangaï' };
+    expect((await restaurer_tables({ structure }, 'u')).structure).toEqual(attendue);
+    expect(await db.parametres.get('structure')).toEqual({ cle: 'structure', valeur: attendue });
+  });
+
+  it('relit une identité stockée hostile sous sa forme reconstruite', async () => {
+    expect(await lire_structure()).toBeUndefined();
+    await db.parametres.put({ cle: 'structure', valeur: { villeSignature: 5, niveaux: [{}], logoDataUrl: 'javascript:x' } });
+    expect(await lire_structure()).toEqual(STRUCTURE_PAR_DEFAUT);
   });
 
   it('ignore une structure qui n’est pas un objet', async () => {

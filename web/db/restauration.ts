@@ -1,4 +1,5 @@
 // Restoring the module tables and the identity from a decoded backup.
+import { structureEnVigueur, type Structure } from '../documents/identite';
 import { MODULES } from '../modules/catalogue';
 import type { Fiche } from '../modules/types';
 import { ficheSimple } from '../modules/valeurs-fiche';
@@ -8,7 +9,7 @@ import { journaliser } from './journal';
 export interface ResultatRestauration {
   tablesRestaurees: number;
   lignesRestaurees: number;
-  structure?: Record<string, unknown>;
+  structure?: Structure;
 }
 
 const estObjet = (valeur: unknown): valeur is Record<string, unknown> =>
@@ -39,8 +40,9 @@ export async function restaurer_tables(
       resultat.lignesRestaurees += lignes.length;
     }
     if (estObjet(sauvegarde.structure)) {
-      await db.parametres.put({ cle: 'structure', valeur: sauvegarde.structure });
-      resultat.structure = sauvegarde.structure;
+      // Stored rebuilt, so that a mistyped field cannot break printing or the settings screen.
+      resultat.structure = structureEnVigueur(sauvegarde.structure);
+      await db.parametres.put({ cle: 'structure', valeur: resultat.structure });
     }
     await journaliser(
       utilisateur,
