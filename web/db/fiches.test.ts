@@ -3,7 +3,7 @@ import './base-de-test';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { db } from './base';
 import type { Fiche } from '../modules/types';
-import { enregistrer_fiche, supprimer_fiches } from './fiches';
+import { enregistrer_fiche, enregistrer_fiche_recue, MESSAGE_ID_INVALIDE, supprimer_fiches } from './fiches';
 import { lire_tombstones } from './tombstones';
 
 const TABLE = 'loyers_quittances';
@@ -88,7 +88,7 @@ describe('enregistrer_fiche', () => {
     ['clé __proto__', JSON.parse('{"__proto__":{"toString":0}}'), '{"__proto__":{"toString":0}}'],
     ['bigint', 7n, '7'],
     ['fonction', () => 1, '(valeur illisible)'],
-    ['texte de 1 Mio', 'é'.repeat(1 << 20), 'é'.repeat(1 << 20)],
+    ['texte de 64 Kio', 'é'.repeat(32768), 'é'.repeat(32768)],
     ['nombre', 65000, 65000],
     ['booléen', true, true],
     ['null', null, null],
@@ -106,6 +106,20 @@ describe('enregistrer_fiche', () => {
     expect(await db.table(TABLE).get('q1')).toEqual(fiche);
   });
 
+  it.each<[string, Fiche, string]>([
+    ['une valeur de plus de 64 Kio', { id: 'q1', observations: 'é'.repeat(32769) }, 'Valeur trop longue pour « observations » : 64 Kio au plus.'],
+    [
+      'une fiche de plus de 256 Kio',
+      Object.fromEntries([1, 2, 3, 4, 5].map((n) => [`note${n}`, 'a'.repeat(60000)])),
+      'Fiche trop volumineuse : 256 Kio au plus.',
+    ],
+  ])('refuse %s sans rien écrire', async (_nom, fiche, message) => {
+    await enregistrer_fiche(TABLE, { id: 'q1', observations: 'avant' }, 'u');
+    await expect(enregistrer_fiche(TABLE, { ...fiche, id: 'q1' }, 'u')).rejects.toThrow(message);
+    expect(await db.table(TABLE).get('q1')).toMatchObject({ observations: 'avant', version_enregistrement: 1 });
+    expect(await db.journal.count()).toBe(1);
+  });
+
   it("n'enregistre rien quand l'écriture du journal échoue", async () => {
     await supprimer_fiches(TABLE, ['q1'], 'u');
     const avant = await lire_tombstones();
@@ -113,6 +127,23 @@ describe('enregistrer_fiche', () => {
     await expect(enregistrer_fiche(TABLE, { id: 'q1', periode_loyer: 'Mars' }, 'u')).rejects.toThrow('disque plein');
     expect(await db.table(TABLE).get('q1')).toBeUndefined();
     expect(await lire_tombstones()).toEqual(avant);
+  });
+});
+
+describe('enregistrer_fiche_recue', () => {
+  it.each<[string, boolean | undefined, boolean]>([
+    ['une fiche réelle reste réelle', false, false],
+    ['un exemple reste un exemple', true, true],
+    ['une nouvelle fiche est réelle', undefined, false],
+  ])('prend est_exemple de la fiche stockée : %s', async (_nom, exempleStocke, attendu) => {
+    if (exempleStocke !== undefined) await db.table(TABLE).put({ id: 'q1', op_uuid: 'a', version_enregistrement: 1, est_exemple: exempleStocke });
+    const fiche = await enregistrer_fiche_recue(TABLE, { id: 'q1', op_uuid: 'op-m', est_exemple: !attendu, est_formation: true }, 'awa');
+    expect(fiche).toMatchObject({ est_exemple: attendu, est_formation: false, op_uuid: 'op-m' });
+  });
+
+  it('refuse un identifiant mal formé sans rien écrire', async () => {
+    await expect(enregistrer_fiche_recue(TABLE, { id: 'a\nb', op_uuid: 'op-m' }, 'awa')).rejects.toThrow(MESSAGE_ID_INVALIDE);
+    expect(await db.table(TABLE).count()).toBe(0);
   });
 });
 

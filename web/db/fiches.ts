@@ -4,6 +4,8 @@
 import { ordonnerParModification } from '../modules/liste';
 import { fichesVisibles } from '../modules/mode-formation';
 import type { Fiche } from '../modules/types';
+import { idFicheValide } from '../modules/fiche-recue';
+import { FicheRefusee, verifierTailleFiche } from '../modules/limites-fiche';
 import { ficheSimple, nombreValeur } from '../modules/valeurs-fiche';
 import { db, maintenantIso, nouvelUuid } from './base';
 import { journaliser } from './journal';
@@ -13,20 +15,35 @@ import { fusionnerListesTombstones } from './tombstones-liste';
 const texteNonVide = (valeur: unknown): valeur is string | number =>
   (typeof valeur === 'string' && valeur !== '') || typeof valeur === 'number';
 
+export const MESSAGE_ID_INVALIDE = 'Identifiant de fiche invalide : texte non vide de 128 caractères au plus, sans caractère de contrôle.';
+
 /**
  * Creates or replaces a record. A save carrying the `op_uuid` of the stored
  * version is the same operation delivered twice: the stored record is returned
  * and nothing is written. Training saves touch neither tombstones nor journal.
  * Every member is stored as text, number, boolean or null (anything else as its
  * JSON text): a record pulled from a collaborator cannot carry an object that
- * breaks the screens reading it.
+ * breaks the screens reading it. A record over the size limits is refused with
+ * a `FicheRefusee` and nothing is written.
  */
-export async function enregistrer_fiche(
-  table: string,
-  fiche: Fiche,
-  utilisateur: string,
-  formation = false,
-): Promise<Fiche> {
+export function enregistrer_fiche(table: string, fiche: Fiche, utilisateur: string, formation = false): Promise<Fiche> {
+  return sauver(table, fiche, utilisateur, formation, false);
+}
+
+/**
+ * Saves a record received from a collaborator. Its id must be well-formed; its
+ * `op_uuid` is the change's own, so a change pulled twice is applied once; and
+ * whether it is a sample is read from the stored record inside the transaction
+ * (never from the sender), so a real record cannot be turned into a sample that
+ * "Effacer les exemples" would delete.
+ */
+export function enregistrer_fiche_recue(table: string, fiche: Fiche, utilisateur: string): Promise<Fiche> {
+  if (!idFicheValide(fiche.id)) return Promise.reject(new FicheRefusee(MESSAGE_ID_INVALIDE));
+  if (!texteNonVide(fiche.op_uuid)) return Promise.reject(new FicheRefusee('Opération reçue sans identifiant.'));
+  return sauver(table, fiche, utilisateur, false, true);
+}
+
+async function sauver(table: string, fiche: Fiche, utilisateur: string, formation: boolean, recue: boolean): Promise<Fiche> {
   const fiches = db.tableModule(table);
   const maintenant = maintenantIso();
   // A random id drawn here names no stored record and no tombstone: nothing to read.
@@ -48,7 +65,9 @@ export async function enregistrer_fiche(
       cree_le: stockee?.cree_le ?? maintenant,
       modifie_le: maintenant,
       est_formation: formation,
+      ...(recue ? { est_exemple: stockee?.est_exemple === true } : {}),
     });
+    verifierTailleFiche(nouvelle);
     await fiches.put(nouvelle);
     if (!formation) {
       if (!idNeuf) await retirer_tombstone(table, id);
