@@ -1,6 +1,12 @@
+// @vitest-environment node
+import '../../db/base-de-test';
 import { describe, expect, it } from 'vitest';
+import { db } from '../../db/base';
+import { effacer_exemples } from '../../db/exemples';
+import { enregistrer_fiche } from '../../db/fiches';
 import type { Fiche } from '../../modules/types';
 import { appliquerMutations, decisionUpsert, type MutationTiree } from './application-tirage';
+import { OPERATIONS_TIRAGE } from './operations-tirage';
 import { construireInstantane, construireInstantanePartiel } from './instantane';
 
 const T = 'loyers_quittances';
@@ -59,6 +65,55 @@ describe('applying a pull', () => {
     b.casser('b');
     const bilan = await appliquerMutations([m('a', '2', 1), m('b', '3', 1), m('c', '4', 1)], b.ops);
     expect(bilan.restantes.map((x) => x.op_uuid)).toEqual(['b', 'c']);
+  });
+});
+
+describe('a pulled record, saved in the database', () => {
+  // The sender claims a sample, a training record, a creation time and an op_uuid of its own.
+  const tiree = (id: string, op: string, autres: Fiche = {}): MutationTiree => ({
+    op_uuid: op,
+    type: 'upsert',
+    table: T,
+    utilisateur: 'awa',
+    record: { id, op_uuid: 'choisi-par-l-expediteur', version_enregistrement: 2, est_exemple: true, est_formation: true, cree_le: '1999-01-01T00:00:00.000Z', ...autres },
+  });
+
+  it.each([
+    ['an existing real record stays real', true],
+    ['a new record is stored as real', false],
+  ])('%s, and "Effacer les exemples" leaves it', async (_nom, existante) => {
+    const avant = existante ? await enregistrer_fiche(T, { id: 'r1', est_exemple: false }, 'proprietaire') : undefined;
+    expect((await appliquerMutations([tiree('r1', 'op-1')], OPERATIONS_TIRAGE)).appliquees).toBe(1);
+    const stockee = await db.table(T).get('r1');
+    expect(stockee).toMatchObject({ est_exemple: false, est_formation: false, op_uuid: 'op-1' });
+    expect(stockee.cree_le).toBe(avant?.cree_le ?? stockee.modifie_le);
+    expect(await effacer_exemples('proprietaire')).toBe(0);
+    expect(await db.table(T).get('r1')).toBeDefined();
+  });
+
+  it("is applied once when pulled twice, by the change's own op_uuid", async () => {
+    await appliquerMutations([tiree('r1', 'op-1')], OPERATIONS_TIRAGE);
+    const bilan = await appliquerMutations([tiree('r1', 'op-1')], OPERATIONS_TIRAGE);
+    expect([bilan.appliquees, bilan.conflits.length]).toEqual([0, 0]);
+    expect(await db.table(T).get('r1')).toMatchObject({ version_enregistrement: 1 });
+    expect(await db.journal.count()).toBe(1);
+  });
+
+  it('a conflict offers the received record with this device’s metadata', async () => {
+    await db.table(T).put({ id: 'r1', op_uuid: 'x', version_enregistrement: 5, est_exemple: false, cree_le: '2026-01-01T00:00:00.000Z' });
+    const { conflits } = await appliquerMutations([tiree('r1', 'op-1', { montant: { toString: 0 } })], OPERATIONS_TIRAGE);
+    expect(conflits[0]?.distant).toMatchObject({ est_exemple: false, est_formation: false, cree_le: '2026-01-01T00:00:00.000Z', montant: '{"toString":0}' });
+  });
+
+  it.each<[string, MutationTiree]>([
+    ['an id with a control character', tiree('a\u0000b', 'op-1')],
+    ['an id of 129 characters', tiree('x'.repeat(129), 'op-1')],
+    ['a value over 64 KiB', tiree('r1', 'op-1', { observations: 'a'.repeat(65537) })],
+    ['no op_uuid of its own', { ...tiree('r1', 'op-1'), op_uuid: undefined }],
+  ])('%s is dropped and the next change still applies', async (_nom, refusee) => {
+    const bilan = await appliquerMutations([refusee, tiree('r2', 'op-2')], OPERATIONS_TIRAGE);
+    expect([bilan.appliquees, bilan.restantes.length]).toEqual([1, 0]);
+    expect(await db.table(T).toCollection().primaryKeys()).toEqual(['r2']);
   });
 });
 

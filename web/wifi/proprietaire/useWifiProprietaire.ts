@@ -4,16 +4,16 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { appliquer_maj_equipe } from '../../db/equipe';
 import { journaliser } from '../../db/journal';
-import { enregistrer_fiche, supprimer_fiches } from '../../db/fiches';
 import { noterChangement } from '../../db/suivi-changements';
-import { ecrire_mutations_retenues, lire_fiche, lire_mutations_retenues, resoudre_conflit } from '../../db/wifi-proprietaire';
+import { ecrire_mutations_retenues, lire_mutations_retenues, resoudre_conflit } from '../../db/wifi-proprietaire';
 import { importer_paquet, lire_paquet_a_exporter } from '../../db/paquet-sync';
 import { texteEnBase64 } from '../../documents/base64';
 import { enregistrerFichier } from '../../documents/enregistrer-fichier';
 import { pontNatifDisponible } from '../../plateforme/pont';
 import { nomPaquet } from '../paquet';
 import type { Conflit } from '../collaborateur/types';
-import { appliquerMutations, type MutationTiree, type OperationsTirage } from './application-tirage';
+import { appliquerMutations, type MutationTiree } from './application-tirage';
+import { OPERATIONS_TIRAGE } from './operations-tirage';
 import { arreterServeur, demarrerServeur, lireEtatServeur, revoquerSession, tirerMutations } from './commandes-wifi';
 import { MODULES } from '../../modules/catalogue';
 import { ETAT_WIFI_DEFAUT, sessionsWifi, type EtatWifi, type SessionWifi } from './etat-wifi';
@@ -23,12 +23,6 @@ import { instantaneDeDepart, pousserChangements } from './pousser-changements';
 export const PERIODE_TIRAGE = 2000;
 export const MESSAGE_NATIF_SEULEMENT =
   "Le serveur Wi-Fi local intégré s'exécute nativement sur l'application Windows (.exe) et Android (.apk). En aperçu navigateur, utilisez les paquets de synchronisation (.json) ou lancez l'application installée.";
-
-const OPERATIONS: OperationsTirage = {
-  lire: lire_fiche,
-  enregistrer: (table, fiche, utilisateur) => enregistrer_fiche(table, fiche, utilisateur),
-  supprimer: (table, id, utilisateur) => supprimer_fiches(table, [id], utilisateur),
-};
 
 /** Each cycle's duration as a User Timing entry (only the last one is kept), for profiling. */
 function mesurerCycle(debut: number) {
@@ -75,7 +69,7 @@ export function useWifiProprietaire(identifiant: string | undefined, rafraichirC
       if (toutes.length === 0) return;
       // Kept first: the host no longer holds them once pulled.
       await ecrire_mutations_retenues(toutes);
-      const bilan = await appliquerMutations(toutes, OPERATIONS);
+      const bilan = await appliquerMutations(toutes, OPERATIONS_TIRAGE);
       await ecrire_mutations_retenues(bilan.restantes);
       if (bilan.conflits.length > 0) setConflits((avant) => [...avant, ...bilan.conflits]);
       if (bilan.appliquees > 0) {

@@ -1,0 +1,10 @@
+// The database operations a pull cycle applies collaborators' changes with.
+import { enregistrer_fiche_recue, supprimer_fiches } from '../../db/fiches';
+import { lire_fiche } from '../../db/wifi-proprietaire';
+import type { OperationsTirage } from './application-tirage';
+
+export const OPERATIONS_TIRAGE: OperationsTirage = {
+  lire: lire_fiche,
+  enregistrer: enregistrer_fiche_recue,
+  supprimer: (table, id, utilisateur) => supprimer_fiches(table, [id], utilisateur),
+};
