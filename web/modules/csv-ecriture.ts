@@ -1,12 +1,11 @@
 // The CSV file of a module's list: UTF-8 with a byte order mark, ";" between
 // cells, CR LF between lines (none after the last), the fields' full labels as
 // headers, in catalogue order, and no metadata column.
+import { protegerFormule } from './csv-garde';
 import { dateDuJour } from './dates';
 import type { DefinitionModule, Fiche } from './types';
 import { texteValeur } from './valeurs-fiche';
 
-/** A text that a spreadsheet would run as a formula (= + - @, tab or CR first), apostrophes before it included. */
-const FORMULE = /^'*[=+\-@\t\r]/;
 const A_ENCADRER = /[;"\r\n]/;
 
 /**
@@ -17,8 +16,7 @@ const A_ENCADRER = /[;"\r\n]/;
 export function celluleCsv(valeur: unknown): string {
   if (valeur === undefined || valeur === null) return '';
   if (typeof valeur === 'number' && Number.isFinite(valeur)) return String(valeur);
-  let texte = texteValeur(valeur);
-  if (FORMULE.test(texte)) texte = "'" + texte;
+  const texte = protegerFormule(texteValeur(valeur));
   return A_ENCADRER.test(texte) ? `"${texte.replace(/"/g, '""')}"` : texte;
 }
 

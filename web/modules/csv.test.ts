@@ -3,10 +3,18 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { moduleParId } from './catalogue';
+import { analyserCsv, ErreurCsv, MESSAGE_CSV_TROP_LONG } from './csv-analyse';
 import { celluleCsv, nomFichierCsv, texteCsv } from './csv-ecriture';
-import { cellulesCsv, enregistrementsCsv, fichesDepuisCsv, nombreCsv } from './csv-lecture';
+import {
+  lireFichesCsv,
+  MESSAGE_CSV_ILLISIBLE,
+  MESSAGE_CSV_TROP_VOLUMINEUX,
+  MESSAGE_CSV_VIDE,
+  OCTETS_MAX_CSV,
+} from './csv-fichier';
+import { fichesDepuisCsv, nombreCsv } from './csv-lecture';
 import type { DefinitionModule } from './types';
 
 const module1 = moduleParId('module1') as DefinitionModule;
@@ -26,6 +34,11 @@ describe('écriture CSV', () => {
     ['formule à encadrer', '=A;B', `"'=A;B"`],
     ['arobase', '@SOMME(A1)', "'@SOMME(A1)"],
     ['tabulation', '\tx', "'\tx"],
+    ['égal pleine chasse', '\uFF1D1+2', "'\uFF1D1+2"],
+    ['plus pleine chasse', '\uFF0B242', "'\uFF0B242"],
+    ['moins pleine chasse', '\uFF0D5', "'\uFF0D5"],
+    ['arobase pleine chasse', "'\uFF20x", "''\uFF20x"],
+    ['espace en tête gardé', ' a', ' a'],
     ['tiret texte', '-7500', "'-7500"],
     ['nombre entier', 150000, '150000'],
     ['nombre négatif', -7500, '-7500'],
@@ -53,27 +66,49 @@ describe('écriture CSV', () => {
   });
 });
 
-describe('lecture CSV', () => {
+const cellules = (texte: string) => analyserCsv(texte).enregistrements.map((enregistrement) => enregistrement.cellules);
+
+describe('analyse CSV', () => {
   it.each([
-    ['BOM et CR LF', '\uFEFFa;b\r\nc;d', ['a;b', 'c;d']],
-    ['LF seul', 'a;b\nc;d\n', ['a;b', 'c;d']],
-    ['enregistrements blancs', 'a\n\n  \r\nb', ['a', 'b']],
-    ['saut de ligne entre guillemets', 'a;"x\r\ny"\nb', ['a;"x\r\ny"', 'b']],
+    ['BOM et CR LF', '\uFEFFa;b\r\nc;d', [['a', 'b'], ['c', 'd']]],
+    ['LF seul', 'a;b\nc;d\n', [['a', 'b'], ['c', 'd']]],
+    ['enregistrements blancs', 'a\n\n  \r\nb', [['a'], ['b']]],
+    ['saut de ligne entre guillemets', 'a;"x\r\ny"\nb', [['a', 'x\r\ny'], ['b']]],
+    ['a; donne deux cellules', 'a;', [['a', '']]],
+    ['virgule sans point-virgule dans l’en-tête', 'a,b\nc;d,e', [['a', 'b'], ['c;d', 'e']]],
+    ['guillemets doublés', '"dit ""x""";y', [['dit "x"', 'y']]],
+    ['espaces gardés', '  a ; b  ', [['  a ', ' b  ']]],
+    ['espace insécable et saut de ligne en tête', '\u00a0a;"\n=1"', [['\u00a0a', '\n=1']]],
+    ['retour chariot seul dans une cellule', 'a\rb;c', [['a\rb', 'c']]],
   ])('découpe : %s', (_cas, texte, attendu) => {
-    expect(enregistrementsCsv(texte)).toEqual(attendu);
+    expect(cellules(texte)).toEqual(attendu);
+  });
+
+  it('numérote chaque enregistrement à sa ligne dans le fichier', () => {
+    expect(analyserCsv('a;b\n"x\ny";z\n\nc;d').enregistrements.map((e) => e.ligne)).toEqual([1, 2, 5]);
   });
 
   it.each([
-    ['séparateur', 'a;b;c', ';', ['a', 'b', 'c']],
-    ['a; donne deux cellules', 'a;', ';', ['a', '']],
-    ['virgule', 'a,b', ',', ['a', 'b']],
-    ['guillemets doublés', '"dit ""x""";y', ';', ['dit "x"', 'y']],
-    ['guillemet au milieu', 'ab"c;d"e;f', ';', ['abc;de', 'f']],
-    ['espaces retirés', '  a ; b  ', ';', ['a', 'b']],
-  ])('cellules : %s', (_cas, enregistrement, separateur, attendu) => {
-    expect(cellulesCsv(enregistrement, separateur)).toEqual(attendu);
+    ['guillemet au milieu d’une cellule', 'a;b\nc"d;e\nf;g', 'Ligne 2 : guillemet inattendu dans une cellule non entre guillemets.'],
+    ['guillemet après une espace', 'a;b\n "x";y', 'Ligne 2 : guillemet inattendu dans une cellule non entre guillemets.'],
+    ['texte après les guillemets fermants', 'a;b\n"l1\nl2" ;c', 'Ligne 3 : texte inattendu après une cellule entre guillemets.'],
+    ['guillemets jamais refermés', 'a;b\nc;d\ne;"f\ng;h', 'Ligne 3 : guillemets ouverts jamais refermés.'],
+  ])('refuse : %s', (_cas, texte, message) => {
+    expect(() => analyserCsv(texte)).toThrow(new ErreurCsv(message));
   });
 
+  it.each([
+    ['50 000 lignes de données', 'code\n' + 'x\n'.repeat(50_000), null],
+    ['les lignes blanches ne comptent pas', 'code\n' + '\n'.repeat(60_000) + 'x', null],
+    ['une ligne de trop', 'code\n' + 'x\n'.repeat(50_001), MESSAGE_CSV_TROP_LONG],
+    ['arrêt avant la fin du fichier', 'code\n' + 'x\n'.repeat(50_001) + 'x"y', MESSAGE_CSV_TROP_LONG],
+  ])('limite de lignes : %s', (_cas, texte, message) => {
+    if (message) expect(() => analyserCsv(texte)).toThrow(new ErreurCsv(message));
+    else expect(() => analyserCsv(texte)).not.toThrow();
+  });
+});
+
+describe('lecture CSV', () => {
   it.each([
     ['150 000', 150000],
     ['150\u00a0000', 150000],
@@ -104,8 +139,33 @@ describe('lecture CSV', () => {
     expect(fiche).not.toHaveProperty('statut');
   });
 
+  it('garde le texte des cellules tel quel, sauf autour des dates et des nombres', () => {
+    const [fiche = {}] = fichesDepuisCsv(module1, 'code_bien;date_mise_location;prix_unitaire;statut\n LOG-1 ; 01/03/2025 ; 150 000 ;Loué ')!;
+    expect(fiche).toMatchObject({ code_bien: ' LOG-1 ', date_mise_location: '01/03/2025', prix_unitaire: 150000, statut: 'Loué ' });
+  });
+
   it.each([['en-tête seul', 'code_bien;statut\r\n'], ['vide', ''], ['BOM seul', '\uFEFF']])('%s : aucune donnée', (_cas, texte) => {
     expect(fichesDepuisCsv(module1, texte)).toBeNull();
+  });
+});
+
+describe('lecture du fichier choisi', () => {
+  it('refuse un fichier trop volumineux sans le lire', async () => {
+    const arrayBuffer = vi.fn();
+    expect(await lireFichesCsv(module1, { size: OCTETS_MAX_CSV + 1, arrayBuffer })).toBe(MESSAGE_CSV_TROP_VOLUMINEUX);
+    expect(arrayBuffer).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ['pas de l’UTF-8', new Blob([new Uint8Array([0x63, 0x6f, 0x64, 0x65, 0x0a, 0xe9, 0x74, 0xe9])]), MESSAGE_CSV_ILLISIBLE],
+    ['guillemet égaré', new Blob(['code_bien;statut\nA"B;x\nC;y']), 'Ligne 2 : guillemet inattendu dans une cellule non entre guillemets.'],
+    ['en-tête seul', new Blob(['code_bien;statut']), MESSAGE_CSV_VIDE],
+  ])('%s : message en français', async (_cas, fichier, message) => {
+    expect(await lireFichesCsv(module1, fichier)).toBe(message);
+  });
+
+  it('rend les fiches d’un fichier valide', async () => {
+    expect(await lireFichesCsv(module1, new Blob(['\uFEFFcode_bien;statut\r\nA;Loué']))).toMatchObject([{ code_bien: 'A', statut: 'Loué' }]);
   });
 });
 
@@ -113,8 +173,8 @@ describe('lecture CSV', () => {
 const MALAISEES = {
   code_bien: '=1+2',
   type_logement: "'=x",
-  designation_bien: 'Studio "Le Palmier"; n° 4',
-  quartier_adresse: '+242 06 612 34 56',
+  designation_bien: ' Studio "Le Palmier"; n° 4 ',
+  quartier_adresse: '\uFF0B242 06 612 34 56',
   surface_pieces: '@moi\nligne 2',
   quantite: -3,
   prix_unitaire: 1.5,
@@ -127,6 +187,25 @@ describe('aller-retour', () => {
   it('un export relu redonne chaque valeur', () => {
     const [relue] = fichesDepuisCsv(module1, texteCsv(module1, [MALAISEES]))!;
     expect(relue).toMatchObject(MALAISEES);
+  });
+
+  it.each([
+    ' en tête',
+    'en fin ',
+    '\n=1',
+    '\r\n+1',
+    '\u00a0insécable',
+    '"',
+    '""',
+    ';',
+    'a;"b"\r\nc',
+    '\t',
+    "'",
+    "'\uFF0D5",
+    '\uFF20SOMME(A1)',
+  ])('%j revient inchangé', (valeur) => {
+    const [relue = {}] = fichesDepuisCsv(module1, texteCsv(module1, [{ designation_bien: valeur, observations: valeur }]))!;
+    expect([relue.designation_bien, relue.observations]).toEqual([valeur, valeur]);
   });
 
   it('le module csv de Python lit les mêmes cellules', () => {

@@ -5,11 +5,8 @@ import { enregistrer_fiches_en_lot } from '../db/lot-fiches';
 import { texteEnBase64 } from '../documents/base64';
 import { enregistrerFichier } from '../documents/enregistrer-fichier';
 import { nomFichierCsv, texteCsv, TYPE_MIME_CSV } from './csv-ecriture';
-import { fichesDepuisCsv } from './csv-lecture';
+import { lireFichesCsv, MESSAGE_CSV_ILLISIBLE } from './csv-fichier';
 import type { DefinitionModule, Fiche } from './types';
-
-export const MESSAGE_CSV_VIDE = 'Le fichier CSV ne contient aucune donnée à importer.';
-export const MESSAGE_CSV_ILLISIBLE = "Impossible de lire ce fichier CSV. Vérifiez l'encodage UTF-8 et les colonnes.";
 
 export interface ProgressionImport {
   faites: number;
@@ -31,20 +28,6 @@ interface Contexte {
   afficherMessage: (message: string) => void;
   /** Reloads the list and tells the shell that data changed. */
   apresImport: () => Promise<void>;
-}
-
-/** The file's text as strict UTF-8: a file in another encoding is refused, not garbled. */
-async function lireUtf8(fichier: File): Promise<string> {
-  return new TextDecoder('utf-8', { fatal: true }).decode(await fichier.arrayBuffer());
-}
-
-/** The records a chosen file describes, or the message that says why there are none. */
-async function lireFichesCsv(module: DefinitionModule, fichier: File): Promise<Fiche[] | string> {
-  try {
-    return fichesDepuisCsv(module, await lireUtf8(fichier)) ?? MESSAGE_CSV_VIDE;
-  } catch {
-    return MESSAGE_CSV_ILLISIBLE;
-  }
 }
 
 export function useCsvModule({ module, identifiant, formation, afficherMessage, apresImport }: Contexte): CsvModule {
