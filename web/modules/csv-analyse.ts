@@ -16,12 +16,6 @@ export interface EnregistrementCsv {
   cellules: string[];
 }
 
-export interface AnalyseCsv {
-  separateur: ';' | ',';
-  /** The header first; records holding only white space are left out. */
-  enregistrements: EnregistrementCsv[];
-}
-
 interface Curseur {
   readonly source: string;
   readonly separateur: number;
@@ -103,13 +97,13 @@ function enregistrement(c: Curseur): EnregistrementCsv | null {
 }
 
 /**
- * The records of a CSV text (a leading byte order mark removed), split at CR LF
- * or LF outside quoted cells. Stops as soon as the data lines pass the limit.
+ * The records of a CSV text, header first (a leading byte order mark removed,
+ * records holding only white space left out), split at CR LF or LF outside
+ * quoted cells. Stops as soon as the data lines pass the limit.
  */
-export function analyserCsv(texte: string): AnalyseCsv {
+export function analyserCsv(texte: string): EnregistrementCsv[] {
   const source = texte.startsWith('\uFEFF') ? texte.slice(1) : texte;
-  const separateur = separateurDe(source);
-  const curseur: Curseur = { source, separateur: separateur.charCodeAt(0), i: 0, ligne: 1 };
+  const curseur: Curseur = { source, separateur: separateurDe(source).charCodeAt(0), i: 0, ligne: 1 };
   const enregistrements: EnregistrementCsv[] = [];
   while (curseur.i < source.length) {
     const lu = enregistrement(curseur);
@@ -118,5 +112,5 @@ export function analyserCsv(texte: string): AnalyseCsv {
     if (enregistrements.length > LIGNES_MAX_CSV) throw new ErreurCsv(MESSAGE_CSV_TROP_LONG);
     enregistrements.push(lu);
   }
-  return { separateur, enregistrements };
+  return enregistrements;
 }

@@ -43,7 +43,7 @@ function completer(module: DefinitionModule, fiche: Fiche): Fiche {
  * Throws `ErreurCsv` (French message) for a malformed or too long file.
  */
 export function fichesDepuisCsv(module: DefinitionModule, texte: string): Fiche[] | null {
-  const [entete, ...lignes] = analyserCsv(texte).enregistrements;
+  const [entete, ...lignes] = analyserCsv(texte);
   if (entete === undefined || lignes.length === 0) return null;
   const colonnes = champsDesColonnes(module, entete.cellules);
   return lignes.map(({ cellules }) => {

@@ -66,7 +66,7 @@ describe('écriture CSV', () => {
   });
 });
 
-const cellules = (texte: string) => analyserCsv(texte).enregistrements.map((enregistrement) => enregistrement.cellules);
+const cellules = (texte: string) => analyserCsv(texte).map((enregistrement) => enregistrement.cellules);
 
 describe('analyse CSV', () => {
   it.each([
@@ -85,7 +85,7 @@ describe('analyse CSV', () => {
   });
 
   it('numérote chaque enregistrement à sa ligne dans le fichier', () => {
-    expect(analyserCsv('a;b\n"x\ny";z\n\nc;d').enregistrements.map((e) => e.ligne)).toEqual([1, 2, 5]);
+    expect(analyserCsv('a;b\n"x\ny";z\n\nc;d').map((e) => e.ligne)).toEqual([1, 2, 5]);
   });
 
   it.each([
