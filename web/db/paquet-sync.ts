@@ -1,9 +1,16 @@
-// Exporting and importing synchronisation packages on the owner's device.
+// Exporting and importing synchronisation packages on the owner's device. An
+// import is first planned without writing anything, then applied in one
+// transaction over every module table, the journal, `meta` and the accounts:
+// the plan is made again inside it against the records as they are then, and
+// any failure commits nothing.
 import { MODULES } from '../modules/catalogue';
+import { droitsDuRole } from '../security/droits';
 import type { Conflit } from '../wifi/collaborateur/types';
-import { construirePaquet, fusionnerPaquet, lirePaquet } from '../wifi/paquet';
-import { db } from './base';
-import { appliquer_tombstones, lire_tombstones } from './tombstones';
+import { construirePaquet, lirePaquet, type PaquetLu } from '../wifi/paquet';
+import { MESSAGE_PAQUET_INVALIDE, PaquetRefuse, planImportPaquet, refusDroits, resumePlan, type PlanImport, type ResumeImport } from '../wifi/plan-paquet';
+import { db, maintenantIso, nouvelUuid } from './base';
+import { journaliser } from './journal';
+import { ecrire_tombstones, lire_tombstones } from './tombstones';
 
 export async function lire_paquet_a_exporter(maintenant: Date): Promise<{ texte: string; tombstones: number }> {
   const tables = await Promise.all(MODULES.map(async (module) => [module.table, await db.lireTableModule(module.table)] as const));
@@ -16,23 +23,57 @@ export interface BilanImport {
   remplacees: number;
   supprimees: number;
   conflits: Conflit[];
+  /** Deletions not applied: the local record changed since. */
+  ecartees: number;
 }
 
-/** Applies a package; throws on any malformed part (the caller reports it as invalid). */
-export async function importer_paquet(texte: string, utilisateur: string): Promise<BilanImport> {
+function lire(texte: string): PaquetLu {
   const paquet = lirePaquet(texte);
-  if (!paquet) throw new Error('Paquet invalide');
-  // Every table is checked before anything is written: a malformed package changes nothing.
-  for (const module of MODULES) if (module.table in paquet.tables) fusionnerPaquet(module.table, [], paquet.tables[module.table]);
-  const bilan: BilanImport = { ajoutees: 0, remplacees: 0, supprimees: 0, conflits: [] };
-  if (Array.isArray(paquet.tombstones) && paquet.tombstones.length > 0) bilan.supprimees = await appliquer_tombstones(paquet.tombstones, utilisateur);
-  for (const module of MODULES) {
-    if (!(module.table in paquet.tables)) continue;
-    const fusion = fusionnerPaquet(module.table, await db.lireTableModule(module.table), paquet.tables[module.table]);
-    await db.tableModule(module.table).bulkPut([...fusion.ajoutees, ...fusion.remplacees]);
-    bilan.ajoutees += fusion.ajoutees.length;
-    bilan.remplacees += fusion.remplacees.length;
-    bilan.conflits.push(...fusion.conflits);
+  if (!paquet) throw new PaquetRefuse(MESSAGE_PAQUET_INVALIDE);
+  return paquet;
+}
+
+const tablesImport = () => [...db.tablesModules(), db.journal, db.meta, db.comptes];
+
+/** The rights of the acting account as stored now: a reader's when it is unknown or suspended. */
+async function droitsDe(identifiant: string) {
+  const compte = await db.comptes.where('identifiant').equals(identifiant).first();
+  return droitsDuRole(compte?.actif === true ? compte.role : undefined);
+}
+
+/** The plan against the records as stored now; throws a `PaquetRefuse` for a bad package or a role that may not apply it. */
+async function planifier(paquet: PaquetLu, utilisateur: string): Promise<PlanImport> {
+  const tables = await Promise.all(MODULES.map(async ({ table }) => [table, await db.tableModule(table).toArray()] as const));
+  const plan = planImportPaquet(paquet, { tables: Object.fromEntries(tables), tombstones: await lire_tombstones() }, { maintenant: maintenantIso(), nouvelUuid });
+  const refus = refusDroits(plan, await droitsDe(utilisateur));
+  if (refus) throw new PaquetRefuse(refus);
+  return plan;
+}
+
+/** What importing the package would do now, without writing anything. */
+export async function prevoir_import_paquet(texte: string, utilisateur: string): Promise<ResumeImport> {
+  const paquet = lire(texte);
+  return db.transaction('r', tablesImport(), async () => resumePlan(await planifier(paquet, utilisateur)));
+}
+
+/** Each write journaled as a save journals it, the deletions as received tombstones. */
+async function appliquerPlan(plan: PlanImport, utilisateur: string) {
+  for (const { table, fiche, creation } of plan.ecritures) {
+    await db.tableModule(table).put(fiche);
+    await journaliser(utilisateur, creation ? 'CREATION' : 'MODIFICATION', `${table}:${String(fiche.id)}`, `version=${String(fiche.version_enregistrement)}`);
   }
-  return bilan;
+  for (const { table, id } of plan.suppressions) await db.tableModule(table).delete(id);
+  if (plan.suppressions.length > 0) await journaliser(utilisateur, 'SYNC_TOMBSTONES', 'sync_locale', `nb=${plan.suppressions.length}`);
+  if (plan.tombstones) await ecrire_tombstones(plan.tombstones);
+}
+
+/** Applies the package; throws a `PaquetRefuse` for a refused package, and commits nothing on any failure. */
+export async function importer_paquet(texte: string, utilisateur: string): Promise<BilanImport> {
+  const paquet = lire(texte);
+  return db.transaction('rw', tablesImport(), async () => {
+    const plan = await planifier(paquet, utilisateur);
+    await appliquerPlan(plan, utilisateur);
+    const resume = resumePlan(plan);
+    return { ajoutees: resume.ajouts, remplacees: resume.modifications, supprimees: resume.suppressions, conflits: plan.conflits, ecartees: plan.suppressionsEcartees.length };
+  });
 }
