@@ -101,7 +101,7 @@ describe('tombstones of a package', () => {
   });
 
   it('a local record without a readable change time is not deleted', () => {
-    const p = plan({}, [tombstone('2026-04-01T00:00:00.000Z')], { tables: { [T]: [{ ...locale, modifie_le: undefined }] } });
+    const p = plan({}, [tombstone('2026-04-01T00:00:00.000Z')], { tables: { [T]: [{ ...locale, modifie_le: 'jamais' }] } });
     expect(p.suppressionsEcartees).toEqual([{ table: T, id: 'a' }]);
   });
 
