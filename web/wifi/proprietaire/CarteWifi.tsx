@@ -5,6 +5,7 @@ import { Banniere } from '../../app/Banniere';
 import { Icone } from '../../app/Icone';
 import { libelleRole } from '../../security/droits';
 import { heureActivite } from './etat-wifi';
+import { PaquetsSync } from './PaquetsSync';
 import type { WifiProprietaire } from './useWifiProprietaire';
 import '../collaborateur/wifi.css';
 
@@ -103,33 +104,6 @@ function Appareils({ wifi }: { wifi: WifiProprietaire }) {
           </table>
         </div>
       )}
-    </div>
-  );
-}
-
-function PaquetsSync({ wifi }: { wifi: WifiProprietaire }) {
-  return (
-    <div className="korval-actions korval-paquets-sync">
-      <button type="button" className="korval-btn" data-testid="btn-exporter-paquet-sync" disabled={wifi.occupe} onClick={() => void wifi.exporterPaquet()}>
-        <Icone nom="exporter" />
-        Exporter paquet sync (.json)
-      </button>
-      <label className="korval-btn" data-testid="label-importer-paquet-sync">
-        <Icone nom="importer" />
-        Importer paquet sync (.json)
-        <input
-          type="file"
-          accept="application/json,.json"
-          hidden
-          data-testid="input-importer-paquet-sync"
-          disabled={wifi.occupe}
-          onChange={(e) => {
-            const fichier = e.target.files?.[0];
-            e.target.value = '';
-            if (fichier) void wifi.importerPaquet(fichier);
-          }}
-        />
-      </label>
     </div>
   );
 }

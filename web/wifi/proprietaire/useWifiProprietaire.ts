@@ -6,19 +6,15 @@ import { appliquer_maj_equipe } from '../../db/equipe';
 import { journaliser } from '../../db/journal';
 import { noterChangement } from '../../db/suivi-changements';
 import { ecrire_mutations_retenues, lire_mutations_retenues, resoudre_conflit } from '../../db/wifi-proprietaire';
-import { importer_paquet, lire_paquet_a_exporter } from '../../db/paquet-sync';
-import { texteEnBase64 } from '../../documents/base64';
-import { enregistrerFichier } from '../../documents/enregistrer-fichier';
 import { pontNatifDisponible } from '../../plateforme/pont';
-import { nomPaquet } from '../paquet';
 import type { Conflit } from '../collaborateur/types';
 import { appliquerMutations, type MutationTiree } from './application-tirage';
 import { OPERATIONS_TIRAGE } from './operations-tirage';
 import { arreterServeur, demarrerServeur, lireEtatServeur, revoquerSession, tirerMutations } from './commandes-wifi';
-import { MODULES } from '../../modules/catalogue';
 import { ETAT_WIFI_DEFAUT, sessionsWifi, type EtatWifi, type SessionWifi } from './etat-wifi';
 import { EVENEMENT_CONFLIT_LOCAL, EVENEMENT_DONNEES_WIFI } from './evenements';
 import { instantaneDeDepart, pousserChangements } from './pousser-changements';
+import { usePaquetsSync } from './usePaquetsSync';
 
 export const PERIODE_TIRAGE = 2000;
 export const MESSAGE_NATIF_SEULEMENT =
@@ -176,46 +172,15 @@ export function useWifiProprietaire(identifiant: string | undefined, rafraichirC
 
   const reporterConflits = useCallback(() => setConflits([]), []);
 
-  const exporterPaquet = useCallback(async () => {
-    setOccupe(true);
-    try {
-      const maintenant = new Date();
-      const { texte, tombstones } = await lire_paquet_a_exporter(maintenant);
-      const resultat = await enregistrerFichier(nomPaquet(maintenant), 'application/json', texteEnBase64(texte));
-      setMessage(resultat.ok ? `Paquet de synchronisation exporté (incluant ${tombstones} suppression(s)). ${resultat.message}` : resultat.message);
-    } catch (erreur) {
-      setMessage(`Export impossible : ${texteErreur(erreur)}`);
-    } finally {
-      setOccupe(false);
-    }
-  }, []);
-
-  const importerPaquet = useCallback(
-    async (fichier: File) => {
-      setOccupe(true);
-      try {
-        const bilan = await importer_paquet(await fichier.text(), utilisateur);
-        await rafraichirCompteurs();
-        window.dispatchEvent(new CustomEvent(EVENEMENT_DONNEES_WIFI, { detail: MODULES.map((module) => module.table) }));
-        setConflits((avant) => [...avant, ...bilan.conflits]);
-        setMessage(
-          `Synchronisation : ${bilan.ajoutees} ajouté(s), ${bilan.remplacees} mis à jour, ${bilan.supprimees} supprimé(s), ${bilan.conflits.length} conflit(s) à arbitrer.`,
-        );
-      } catch {
-        setMessage('Fichier de synchronisation invalide.');
-      } finally {
-        setOccupe(false);
-      }
-    },
-    [rafraichirCompteurs, utilisateur],
-  );
+  const ajouterConflits = useCallback((nouveaux: readonly Conflit[]) => setConflits((avant) => [...avant, ...nouveaux]), []);
+  const paquets = usePaquetsSync({ utilisateur, rafraichirCompteurs, setMessage, setOccupe, ajouterConflits });
 
   return useMemo(
     () => ({
       ...{ natif, etat, message, setMessage, occupe, conflits, basculer, revoquer, pousserMaintenant, tirerMaintenant },
-      ...{ resoudreConflit, reporterConflits, exporterPaquet, importerPaquet },
+      ...{ resoudreConflit, reporterConflits, ...paquets },
     }),
-    [natif, etat, message, occupe, conflits, basculer, revoquer, pousserMaintenant, tirerMaintenant, resoudreConflit, reporterConflits, exporterPaquet, importerPaquet],
+    [natif, etat, message, occupe, conflits, basculer, revoquer, pousserMaintenant, tirerMaintenant, resoudreConflit, reporterConflits, paquets],
   );
 }
 
