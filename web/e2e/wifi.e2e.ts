@@ -219,6 +219,8 @@ test('paquet de synchronisation exporté puis importé avec une suppression et u
     tombstones: [{ table: 'mes_logements', id: premier!.id, deleted_at: new Date().toISOString(), deleted_by: 'awa' }],
   };
   await page.getByTestId('input-importer-paquet-sync').setInputFiles({ name: 'paquet.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(recu)) });
+  await expect(page.getByTestId('dialogue-import-paquet')).toContainText('1 ajouts, 0 modifications, 1 suppressions, 1 conflits');
+  await page.getByTestId('bouton-confirmer-import-paquet').click();
   await expect(page.getByTestId('message-equipe')).toHaveText(/Synchronisation : 1 ajouté\(s\), 0 mis à jour, 1 supprimé\(s\), 1 conflit\(s\) à arbitrer\./);
   const dialogue = page.getByTestId('modal-conflits-sync');
   await expect(dialogue).toContainText('Conflit paquet local (.json)');
@@ -231,4 +233,40 @@ test('paquet de synchronisation exporté puis importé avec une suppression et u
 
   await page.getByTestId('input-importer-paquet-sync').setInputFiles({ name: 'x.json', mimeType: 'application/json', buffer: Buffer.from('{"tables":{"mes_logements":[{"sans":"id"}]}}') });
   await expect(page.getByTestId('message-equipe')).toHaveText(/Fichier de synchronisation invalide\./);
+});
+
+test('un paquet de suppressions montre son plan et garde la fiche modifiée après la suppression', async ({ page }) => {
+  await hote.brancher(page);
+  await creerProprietaire(page);
+  await page.getByTestId('charger-exemples-accueil').click();
+  await expect.poll(async () => (await lireTable(page, 'mes_logements')).length).toBe(3);
+  // Deleted elsewhere now, before the owner edits one of the three here.
+  const supprimeesLe = new Date().toISOString();
+  await page.getByTestId('nav-module1').click();
+  await page.getByTestId('modifier-ligne-module1').first().click();
+  await page.getByTestId('champ-designation_bien').fill('Villa rénovée');
+  await page.getByTestId('bouton-enregistrer').click();
+  await expect(page.getByTestId('message-info-module')).toContainText('Modifications enregistrées.');
+  const logements = await lireTable(page, 'mes_logements');
+  const modifiee = logements.find((f) => f.designation_bien === 'Villa rénovée')!;
+  const tombstones = logements.map((f) => ({ table: 'mes_logements', id: f.id, deleted_at: supprimeesLe, deleted_by: 'awa' }));
+  const fichier = { name: 'suppressions.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify({ version_format: 1, genere_le: supprimeesLe, tables: {}, tombstones })) };
+
+  await page.getByTestId('nav-equipe').click();
+  const dialogue = page.getByTestId('dialogue-import-paquet');
+  await page.getByTestId('input-importer-paquet-sync').setInputFiles(fichier);
+  await expect(dialogue).toContainText('0 ajouts, 0 modifications, 2 suppressions, 1 conflits');
+  await capturer(page, 'paquet-plan-import');
+  await page.getByTestId('bouton-annuler-import-paquet').click();
+  await expect(dialogue).toHaveCount(0);
+  expect(await lireTable(page, 'mes_logements')).toHaveLength(3);
+
+  await page.getByTestId('input-importer-paquet-sync').setInputFiles(fichier);
+  await page.getByTestId('bouton-confirmer-import-paquet').click();
+  await expect(page.getByTestId('message-equipe')).toContainText(
+    'Synchronisation : 0 ajouté(s), 0 mis à jour, 2 supprimé(s), 0 conflit(s) à arbitrer. 1 fiche(s) modifiée(s) ici depuis leur suppression ailleurs conservée(s).',
+  );
+  expect(await lireTable(page, 'mes_logements')).toEqual([modifiee]);
+  const journal = await lireTable(page, 'journal');
+  expect(journal.filter((e) => e.action === 'SYNC_TOMBSTONES').map((e) => e.details)).toEqual(['nb=2']);
 });
