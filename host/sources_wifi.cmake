@@ -31,5 +31,6 @@ set(KORVAL_SOURCES_WIFI_SANS_ASSETS
   src/wifi/mutations.cpp
   src/wifi/acces.cpp
   src/wifi/rejoindre.cpp
+  src/wifi/instantane_partage.cpp
   src/wifi/protocole.cpp)
 list(TRANSFORM KORVAL_SOURCES_WIFI_SANS_ASSETS PREPEND "${CMAKE_CURRENT_LIST_DIR}/")

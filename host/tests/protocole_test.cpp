@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "etat_wifi_test.hpp"
+#include "wifi/instantane_partage.hpp"
+#include "wifi/mutations.hpp"
 
 namespace korval::wifi {
 namespace {
@@ -85,6 +89,83 @@ TEST(Instantane, DonneesVisiblesParLaSession) {
   const auto refus = traiter_instantane(etat, "", kDebut);
   EXPECT_EQ(refus.code, 401);
   EXPECT_EQ(corps(refus), json({{"ok", false}, {"erreur", "Jeton de session manquant."}}));
+}
+
+// Each way the shared members can change, as the host makes it happen.
+struct Changement {
+  std::string nom;
+  std::function<void(EtatWifi&, const std::string& jeton)> appliquer;
+};
+
+TEST(Instantane, LecteurSuivantVoitChaqueChangement) {
+  const json fiche = {{"id", "q9"}, {"montant_total", 9}};
+  const std::vector<Changement> changements = {
+      {"instantané entier",
+       [](EtatWifi& e, const std::string&) {
+         appliquer_instantane(e, {{"tables", {{"mes_logements", {{{"id", "l1"}}}}}}});
+       }},
+      {"fiches modifiées",
+       [&](EtatWifi& e, const std::string&) {
+         appliquer_instantane(e, {{"fiches_modifiees", {{"loyers_quittances", {fiche}}}}});
+       }},
+      {"fiches supprimées",
+       [](EtatWifi& e, const std::string&) {
+         appliquer_instantane(e, {{"fiches_supprimees", {{"loyers_quittances", {"q1"}}}}});
+       }},
+      {"identité et tombstones",
+       [](EtatWifi& e, const std::string&) {
+         appliquer_instantane(e, {{"structure", {{"nomOrganisme", "SCI Bouenza"}}},
+                                  {"tombstones", {{{"table", "mes_logements"}, {"id", "l0"}}}}});
+       }},
+      {"écriture d'un collaborateur",
+       [&](EtatWifi& e, const std::string& jeton) {
+         traiter_mutation(e,
+                          {{"op_uuid", "op-1"},
+                           {"type", "upsert"},
+                           {"table", "loyers_quittances"},
+                           {"record", fiche}},
+                          jeton, kDebut + 2);
+       }},
+      {"suppression d'un collaborateur",
+       [](EtatWifi& e, const std::string& jeton) {
+         traiter_mutation(e,
+                          {{"op_uuid", "op-2"},
+                           {"type", "delete"},
+                           {"table", "loyers_quittances"},
+                           {"id", "q1"}},
+                          jeton, kDebut + 2);
+       }},
+  };
+  for (const auto& changement : changements) {
+    SCOPED_TRACE(changement.nom);
+    auto etat = tests::etat_de_test();
+    const auto jeton = tests::connecter(etat, "gael", "aa03", "bb03");
+    const json avant = corps(traiter_instantane(etat, jeton, kDebut + 1));
+    changement.appliquer(etat, jeton);
+    const json apres = corps(traiter_instantane(etat, jeton, kDebut + 3));
+    EXPECT_NE(apres, avant);
+    EXPECT_EQ(apres["revision"], etat.revision);
+    EXPECT_EQ(apres["structure"], etat.structure);
+    EXPECT_EQ(apres["tables"], etat.tables);
+    EXPECT_EQ(apres["tombstones"], etat.tombstones);
+  }
+}
+
+TEST(Instantane, PartieCommuneEcriteUneFoisParRevision) {
+  auto etat = tests::etat_de_test();
+  const auto gael = tests::connecter(etat, "gael", "aa03", "bb03");
+  const auto bruno = tests::connecter(etat, "bruno", "aa02");
+  const auto partage = partie_commune_instantane(etat);
+  json pour_gael = corps(traiter_instantane(etat, gael, kDebut + 1));
+  json pour_bruno = corps(traiter_instantane(etat, bruno, kDebut + 1));
+  EXPECT_EQ(partie_commune_instantane(etat), partage);
+  EXPECT_EQ(pour_gael["compte"]["identifiant"], "Gael");
+  EXPECT_EQ(pour_bruno["compte"]["identifiant"], "bruno");
+  pour_gael.erase("compte");
+  pour_bruno.erase("compte");
+  EXPECT_EQ(pour_gael, pour_bruno);
+  appliquer_instantane(etat, json::object());
+  EXPECT_NE(partie_commune_instantane(etat), partage);
 }
 
 TEST(EtatServeur, AdresseDeBaseSeulementEnMarche) {

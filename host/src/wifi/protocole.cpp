@@ -1,6 +1,7 @@
 #include "wifi/protocole.hpp"
 
 #include "wifi/comptes.hpp"
+#include "wifi/instantane_partage.hpp"
 #include "wifi/json_outils.hpp"
 #include "wifi/sessions.hpp"
 
@@ -20,16 +21,14 @@ Reponse traiter_info(const EtatWifi& etat) {
 Reponse traiter_instantane(EtatWifi& etat, std::string_view jeton, std::int64_t maintenant) {
   const auto session = authentifier(etat, jeton, maintenant);
   if (!session) return reponse_erreur(session.error().code, session.error().erreur);
-  // The tables are written straight from the state rather than copied into the
-  // answer first: with thousands of records the copy costs as much as the writing,
-  // and the lock is held all along. "tables" and "tombstones" sort last.
-  std::string corps = texte_json({{"ok", true},
-                                  {"revision", etat.revision},
-                                  {"structure", etat.structure},
-                                  {"compte", copie_publique(session->compte)}});
-  corps.pop_back();
-  corps += R"(,"tables":)" + texte_json(etat.tables) + R"(,"tombstones":)" +
-           texte_json(etat.tombstones) + "}";
+  // Only the session's own members are written here; the rest, shared by every
+  // reader of this revision, follows them since it sorts after them.
+  const auto partage = partie_commune_instantane(etat);
+  const std::string tete =
+      texte_json({{"compte", copie_publique(session->compte)}, {"ok", true}});
+  std::string corps;
+  corps.reserve(tete.size() + partage->texte.size());
+  corps.append(tete, 0, tete.size() - 1).append(",").append(partage->texte);
   return {200, std::string(kTypeJson), std::move(corps)};
 }
 

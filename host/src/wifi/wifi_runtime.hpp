@@ -64,6 +64,8 @@ struct EtatWifi {
   bool invitations_modifiees = false;
   LimiteurConnexions tentatives;
   std::optional<std::filesystem::path> dossier_local;
+  // Snapshot text shared by every session's reader, with its revision (instantane_partage.hpp).
+  std::shared_ptr<const struct InstantanePartage> instantane_partage;
 };
 
 class WifiRuntime {
