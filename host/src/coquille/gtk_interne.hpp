@@ -4,6 +4,7 @@
 #include <string>
 #include <webkit2/webkit2.h>
 
+#include "commandes/pont_commandes.hpp"
 #include "commandes/table_commandes.hpp"
 #include "coquille/configuration.hpp"
 
@@ -14,13 +15,18 @@ struct EtatCoquille {
   const commandes::TableCommandes& commandes;
   std::string origine;  // "korval://localhost/"
   WebKitWebContext* contexte = nullptr;
+  // The page's calls, run off the window's thread; when the shell ends, the calls
+  // still waiting are run before it returns. Mutable: the callbacks see the state
+  // as const, and the queue is safe to use from any thread.
+  mutable commandes::PontCommandes pont{commandes};
 };
 
 // Serves the embedded files on the application's own scheme.
 void enregistrer_schema(EtatCoquille& etat);
 
 // Injects the bridge function into the view's pages and answers its calls with
-// the command table. Call before the view loads its first page.
+// the command table, each once it has run on the bridge's thread. Call before the
+// view loads its first page.
 void installer_pont(const EtatCoquille& etat, WebKitWebView* vue);
 
 }  // namespace korval::coquille::gtk

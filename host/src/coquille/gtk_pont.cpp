@@ -1,22 +1,13 @@
 // The bridge between the page and the command table: a script message handler
-// registered with reply; each call is answered with the result's JSON text or
-// rejected with the command's French error text.
-#include <nlohmann/json.hpp>
+// registered with reply; each call is answered, once its command has run on the
+// bridge's thread, with the result's JSON text or rejected with the command's
+// French error text.
 
 #include "coquille/gtk_interne.hpp"
 #include "coquille/script_pont.hpp"
 
 namespace korval::coquille::gtk {
 namespace {
-
-std::expected<std::string, std::string> traiter(const EtatCoquille& etat, const std::string& message) {
-  const auto appel = nlohmann::json::parse(message, nullptr, false);
-  if (!appel.is_object() || !appel.contains("commande") || !appel["commande"].is_string() ||
-      !appel.contains("arguments") || !appel["arguments"].is_string())
-    return std::unexpected(std::string("Appel de commande mal formé"));
-  return etat.commandes.executer(appel["commande"].get<std::string>(),
-                                 appel["arguments"].get<std::string>());
-}
 
 struct ContextePont {
   const EtatCoquille& etat;
@@ -33,27 +24,60 @@ bool page_de_l_application(const ContextePont& pont) {
   return adresse != nullptr && std::string_view(adresse).starts_with(pont.etat.origine);
 }
 
+// A call's reply, kept while the command runs on the bridge's thread. It holds
+// references of its own to the reply and to the message's script context, never
+// to the view: a window closed meanwhile leaves nothing dangling.
+struct ReponseDifferee {
+  WebKitScriptMessageReply* reponse;
+  JSCContext* contexte;
+  commandes::ResultatCommande resultat;
+};
+
+// On the window's thread, where WebKit may be used.
+gboolean envoyer_reponse(gpointer donnees) {
+  const auto& differee = *static_cast<ReponseDifferee*>(donnees);
+  if (differee.resultat) {
+    JSCValue* valeur = jsc_value_new_string(differee.contexte, differee.resultat->c_str());
+    webkit_script_message_reply_return_value(differee.reponse, valeur);
+    g_object_unref(valeur);
+  } else {
+    webkit_script_message_reply_return_error_message(differee.reponse,
+                                                     differee.resultat.error().c_str());
+  }
+  return G_SOURCE_REMOVE;
+}
+
+void liberer_reponse(gpointer donnees) {
+  auto* differee = static_cast<ReponseDifferee*>(donnees);
+  webkit_script_message_reply_unref(differee->reponse);
+  g_object_unref(differee->contexte);
+  delete differee;
+}
+
+// The command runs on the bridge's thread; its result comes back to the window's
+// thread through the main loop (owned by the idle source from then on).
+void differer(const ContextePont& pont, JSCValue* message, WebKitScriptMessageReply* reponse) {
+  auto* differee = new ReponseDifferee{webkit_script_message_reply_ref(reponse),
+                                       JSC_CONTEXT(g_object_ref(jsc_value_get_context(message))),
+                                       {}};
+  gchar* texte = jsc_value_to_string(message);
+  pont.etat.pont.recevoir(texte, [differee](commandes::ResultatCommande resultat) {
+    differee->resultat = std::move(resultat);
+    g_idle_add_full(G_PRIORITY_DEFAULT, envoyer_reponse, differee, liberer_reponse);
+  });
+  g_free(texte);
+}
+
 gboolean recevoir(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reponse,
                   gpointer donnees) {
   const auto& pont = *static_cast<const ContextePont*>(donnees);
-  std::expected<std::string, std::string> resultat =
-      std::unexpected(std::string("Commande refusée : page extérieure à l'application"));
-  if (page_de_l_application(pont)) {
-    if (!jsc_value_is_string(message)) {
-      resultat = std::unexpected(std::string("Appel de commande mal formé"));
-    } else {
-      gchar* texte = jsc_value_to_string(message);
-      resultat = traiter(pont.etat, texte);
-      g_free(texte);
-    }
-  }
-  if (resultat) {
-    JSCValue* valeur = jsc_value_new_string(jsc_value_get_context(message), resultat->c_str());
-    webkit_script_message_reply_return_value(reponse, valeur);
-    g_object_unref(valeur);
-  } else {
-    webkit_script_message_reply_return_error_message(reponse, resultat.error().c_str());
-  }
+  if (!page_de_l_application(pont))
+    webkit_script_message_reply_return_error_message(
+        reponse, "Commande refusée : page extérieure à l'application");
+  else if (!jsc_value_is_string(message))
+    webkit_script_message_reply_return_error_message(reponse, "Appel de commande mal formé");
+  else
+    differer(pont, message, reponse);
   return TRUE;
 }
 
