@@ -19,6 +19,8 @@ set(KORVAL_SOURCES_WIFI_SANS_ASSETS
   src/commandes/nettoyer_nom.cpp
   src/wifi/texte.cpp
   src/wifi/requete.cpp
+  src/wifi/hote_autorise.cpp
+  src/wifi/places_connexion.cpp
   src/wifi/reponse.cpp
   src/wifi/json_outils.cpp
   src/wifi/limiteur_connexions.cpp
@@ -26,9 +28,12 @@ set(KORVAL_SOURCES_WIFI_SANS_ASSETS
   src/wifi/jeton.cpp
   src/wifi/comptes.cpp
   src/wifi/sessions.cpp
+  src/wifi/ecriture_etat.cpp
   src/wifi/etat_fichier.cpp
   src/wifi/instantane.cpp
+  src/wifi/tailles_fiche.cpp
   src/wifi/mutations.cpp
+  src/wifi/retenue_adresse.cpp
   src/wifi/acces.cpp
   src/wifi/rejoindre.cpp
   src/wifi/instantane_partage.cpp

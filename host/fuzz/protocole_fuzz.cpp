@@ -59,7 +59,7 @@ void executer(EtatWifi& etat, std::uint8_t operation, std::string_view texte,
       verifier(traiter_rejoindre(etat, objet_du_corps(texte), maintenant));
       break;
     case 5:
-      verifier(traiter_sel(etat, texte));
+      verifier(traiter_sel(etat, texte, maintenant));
       break;
     default:
       verifier(traiter_instantane(etat, gestionnaire, maintenant));

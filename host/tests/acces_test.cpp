@@ -47,7 +47,7 @@ TEST(Sel, IndicesDeConnexionParIdentifiant) {
   };
   for (const auto& [requete, attendu] : cas) {
     SCOPED_TRACE(requete);
-    verifier(traiter_sel(etat, requete), attendu);
+    verifier(traiter_sel(etat, requete, kDebut), attendu);
   }
 }
 
@@ -202,35 +202,115 @@ TEST(Connexion, EchecsRepetesRalentisPuisRemisAZeroParUnSucces) {
   auto etat = tests::etat_de_test();
   const json faux = {{"identifiant", "bruno"}, {"pin_hash_hex", "0000"}};
   const json juste = {{"identifiant", "bruno"}, {"pin_hash_hex", "aa02"}};
+  // The device's own allowance is left out here: only the identifier's counts.
+  const auto essayer = [&](const json& demande, std::int64_t t) {
+    auto reponse = traiter_connexion(etat, demande, t, "10.0.0.66");
+    etat.echecs_adresses.succes("10.0.0.66");
+    return reponse;
+  };
+  const auto delai_max = LimiteurConnexions::kParIdentifiant.delai_max_ms;
   std::int64_t t = kDebut;
   for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(corps(traiter_connexion(etat, faux, t))["erreur"], "Code PIN incorrect.");
+    EXPECT_EQ(corps(essayer(faux, t))["erreur"], "Code PIN incorrect.");
   // The 10th failure in a row blocks even the right PIN for 1 s; other identifiers are free.
   verifier(
-      traiter_connexion(etat, juste, t + 999),
+      essayer(juste, t + 999),
       {401,
        refus("Trop de tentatives de connexion pour cet identifiant. Réessayez dans 1 seconde.")});
-  EXPECT_EQ(
-      traiter_connexion(
-          etat,
-          {{"identifiant", "alice"}, {"pin_hash_hex", "aa01"}, {"mot_de_passe_hash_hex", "bb01"}},
-          t)
-          .code,
-      200);
+  EXPECT_EQ(essayer({{"identifiant", "alice"},
+                     {"pin_hash_hex", "aa01"},
+                     {"mot_de_passe_hash_hex", "bb01"}},
+                    t)
+                .code,
+            200);
   t += 1000;
-  traiter_connexion(etat, faux, t);  // 11th: 2 s
-  EXPECT_EQ(corps(traiter_connexion(etat, juste, t + 1999))["erreur"],
+  essayer(faux, t);  // 11th: 2 s
+  EXPECT_EQ(corps(essayer(juste, t + 1999))["erreur"],
             "Trop de tentatives de connexion pour cet identifiant. Réessayez dans 1 seconde.");
   for (int i = 0; i < 12; ++i) {  // the delay doubles up to its ceiling
-    t += LimiteurConnexions::kDelaiMaxMs;
-    traiter_connexion(etat, faux, t);
+    t += delai_max;
+    essayer(faux, t);
   }
-  EXPECT_EQ(corps(traiter_connexion(etat, juste, t))["erreur"],
+  EXPECT_EQ(corps(essayer(juste, t))["erreur"],
             "Trop de tentatives de connexion pour cet identifiant. Réessayez dans 300 secondes.");
-  t += LimiteurConnexions::kDelaiMaxMs;
-  EXPECT_EQ(traiter_connexion(etat, juste, t).code, 200);
-  for (int i = 0; i < 9; ++i) traiter_connexion(etat, faux, t);
-  EXPECT_EQ(traiter_connexion(etat, juste, t).code, 200);
+  t += delai_max;
+  EXPECT_EQ(essayer(juste, t).code, 200);
+  for (int i = 0; i < 9; ++i) essayer(faux, t);
+  EXPECT_EQ(essayer(juste, t).code, 200);
+}
+
+// Nobody can lock a colleague out by failing their PIN from another device.
+TEST(Connexion, VerrouDUnIdentifiantPropreAChaqueAppareil) {
+  auto etat = tests::etat_de_test();
+  for (int i = 0; i < 10; ++i)
+    traiter_connexion(etat, {{"identifiant", "bruno"}, {"pin_hash_hex", "0000"}}, kDebut,
+                      "10.0.0.66");
+  const json juste = {{"identifiant", "bruno"}, {"pin_hash_hex", "aa02"}};
+  EXPECT_EQ(traiter_connexion(etat, juste, kDebut + 1, "10.0.0.7").code, 200);
+  EXPECT_EQ(corps(traiter_connexion(etat, juste, kDebut + 1, "10.0.0.66"))["erreur"],
+            "Trop de tentatives de connexion pour cet identifiant. Réessayez dans 1 seconde.");
+}
+
+// Guessing invitation codes, identifiers or PINs from one device: 10 failures a
+// minute across the three routes, then waits that double. Successes do not count
+// and do not clear the run.
+TEST(Connexion, EchecsDUnAppareilRetenusSurLesTroisRoutes) {
+  auto etat = tests::etat_de_test();
+  const std::string intrus = "10.0.0.66";
+  const json alice = {{"identifiant", "alice"}, {"pin_hash_hex", "aa01"}, {"mot_de_passe_hash_hex", "bb01"}};
+  std::int64_t t = kDebut;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(traiter_rejoindre(etat, {{"code", std::to_string(900000 + i)}}, t, intrus).code, 404);
+    EXPECT_EQ(traiter_sel(etat, "identifiant=x" + std::to_string(i), t, intrus).code, 404);
+  }
+  EXPECT_EQ(traiter_connexion(etat, alice, t, intrus).code, 200);
+  EXPECT_EQ(traiter_connexion(etat, {{"identifiant", "alice"}, {"pin_hash_hex", "0"}}, t, intrus).code, 401);
+  EXPECT_EQ(traiter_rejoindre(etat, {{"code", "900009"}}, t, intrus).code, 404);  // 10th
+  EXPECT_EQ(traiter_rejoindre(etat, {{"code", "123456"}}, t, intrus).code, 200);   // still free
+  EXPECT_EQ(traiter_rejoindre(etat, {{"code", "900010"}}, t, intrus).code, 404);  // 11th: 1 s
+  const json attente = refus("Trop de tentatives depuis cet appareil. Réessayez dans 1 seconde.");
+  verifier(traiter_rejoindre(etat, {{"code", "123456"}}, t + 1, intrus), {429, attente});
+  verifier(traiter_sel(etat, "identifiant=alice", t + 1, intrus), {429, attente});
+  verifier(traiter_connexion(etat, alice, t + 1, intrus), {429, attente});
+  EXPECT_EQ(traiter_connexion(etat, alice, t + 1, "10.0.0.7").code, 200);
+
+  EXPECT_EQ(traiter_sel(etat, "identifiant=x", t + 1000, intrus).code, 404);  // 12th: 2 s
+  EXPECT_EQ(traiter_sel(etat, "identifiant=alice", t + 2999, intrus).code, 429);
+  // A minute without a failure starts a new run.
+  t += 3000 + 60'001;
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(traiter_sel(etat, "identifiant=x", t, intrus).code, 404);
+  EXPECT_EQ(traiter_sel(etat, "identifiant=alice", t, intrus).code, 200);
+}
+
+// The owner works in the window: the owner's account is never signed in, nor
+// revealed, over the network.
+TEST(Connexion, CompteDuProprietaireHorsDAtteinte) {
+  auto etat = tests::etat_de_test();
+  etat.comptes.push_back(tests::compte("c-proprio", "patron", "proprietaire", "aa09"));
+  etat.invitations.push_back({{"code", "999999"}, {"collaborateur_id", "c-proprio"}});
+  verifier(traiter_sel(etat, "identifiant=patron", kDebut),
+           {404, refus("Identifiant collaborateur introuvable sur l'appareil maître.")});
+  verifier(traiter_connexion(etat, {{"identifiant", "patron"}, {"pin_hash_hex", "aa09"}}, kDebut),
+           {401, refus("Identifiant introuvable sur l'appareil maître.")});
+  verifier(traiter_rejoindre(etat, {{"code", "999999"}}, kDebut),
+           {404, refus("Compte collaborateur associé introuvable.")});
+  EXPECT_TRUE(etat.sessions.empty());
+}
+
+TEST(Connexion, UnCodeNEstConsommeQueParSonPropreCompte) {
+  auto etat = tests::etat_de_test();
+  ASSERT_EQ(traiter_connexion(etat,
+                              {{"identifiant", "alice"},
+                               {"pin_hash_hex", "aa01"},
+                               {"mot_de_passe_hash_hex", "bb01"},
+                               {"code_invite", "123456"}},
+                              kDebut)
+                .code,
+            200);
+  EXPECT_EQ(etat.invitations[0]["statut"], "active");
+  EXPECT_FALSE(etat.invitations_modifiees);
+  EXPECT_EQ(traiter_rejoindre(etat, {{"code", "123456"}}, kDebut).code, 200);
 }
 
 TEST(Deconnexion, RevoqueLaSessionEtRepondToujours200) {

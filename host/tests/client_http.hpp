@@ -32,8 +32,9 @@ inline ReponseHttp analyser_reponse(const std::string& brut) {
   return reponse;
 }
 
-inline ReponseHttp echanger(std::uint16_t port, std::string_view octets) {
-  const auto fd = connecter_boucle(port);
+inline ReponseHttp echanger(std::uint16_t port, std::string_view octets,
+                           const char* depuis = "127.0.0.1") {
+  const auto fd = connecter_boucle(port, 0, depuis);
   if (fd < 0) return {};
   for (std::size_t envoye = 0; envoye < octets.size();) {
     const auto n = korval::tests::envoyer_brut(fd, octets.data() + envoye, octets.size() - envoye);
@@ -51,7 +52,7 @@ inline ReponseHttp echanger(std::uint16_t port, std::string_view octets) {
 
 inline ReponseHttp requete_http(std::uint16_t port, std::string_view methode,
                                 std::string_view chemin, const std::string& corps = "",
-                                const std::string& jeton = "") {
+                                const std::string& jeton = "", const char* depuis = "127.0.0.1") {
   std::string octets =
       std::string(methode) + " " + std::string(chemin) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
   if (!jeton.empty()) octets += "Authorization: Bearer " + jeton + "\r\n";
@@ -59,7 +60,7 @@ inline ReponseHttp requete_http(std::uint16_t port, std::string_view methode,
     octets += "Content-Type: application/json\r\nContent-Length: " + std::to_string(corps.size()) +
               "\r\n";
   octets += "\r\n" + corps;
-  return echanger(port, octets);
+  return echanger(port, octets, depuis);
 }
 
 // Waits (at most two seconds) until nothing listens on the port any more.

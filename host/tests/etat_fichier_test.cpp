@@ -5,7 +5,6 @@
 #include "environnement_test.hpp"
 #include "etat_wifi_test.hpp"
 #include "plateforme/plateforme.hpp"
-#include "wifi/mutations.hpp"
 
 namespace korval::wifi {
 namespace {
@@ -32,23 +31,22 @@ protected:
 TEST_F(EtatFichierTest, SessionsEtOperationsSurviventAUnRedemarrage) {
   EtatWifi etat = etat_avec_dossier();
   const auto revoquee = tests::connecter(etat, "alice", "aa01", "bb01");
-  tests::connecter(etat, "gael", "aa03", "bb03",
-                   kDebut - 86'400'000 + 10);  // 24 h are up at kDebut + 10
-  const auto inactive = tests::connecter(etat, "bruno", "aa02", "", kDebut - 600'000);
+  tests::connecter(etat, "gael", "aa03", "bb03");
+  const auto inactive = tests::connecter(etat, "bruno", "aa02");
   const auto vivante = tests::connecter(etat, "max", "aa06");
   traiter_deconnexion(etat, revoquee, kDebut);
+  etat.sessions[1]["expire_le_ms"] = kDebut + 10;                 // 24 h are up at kDebut + 10
+  etat.sessions[2]["derniere_activite_ms"] = kDebut - 600'000;  // idle
   etat.applied_op_uuids = {"op-1", "op-2"};
   etat.revision = 40;
   enregistrer_etat(etat, kDebut + 20);
 
-  // Revoked and 24 h old sessions can never be active again: the file leaves them
-  // out, the list in memory keeps them to tell their devices why.
+  // Revoked and 24 h old sessions can never be active again: the file leaves them out.
   const json sauve = json::parse(tests::lire_fichier(fichier()));
   EXPECT_EQ(sauve, json({{"sessions", {etat.sessions[2], etat.sessions[3]}},
                          {"applied_op_uuids", {"op-1", "op-2"}},
                          {"revision", 40}}));
   EXPECT_EQ(tests::lire_fichier(fichier()), sauve.dump());
-  EXPECT_EQ(etat.sessions.size(), 4u);
 
   EtatWifi redemarre = etat_avec_dossier();
   redemarre.revision = 7;
@@ -61,14 +59,31 @@ TEST_F(EtatFichierTest, SessionsEtOperationsSurviventAUnRedemarrage) {
   EXPECT_EQ(redemarre.revision, 40u);
 }
 
-TEST_F(EtatFichierTest, DeuxCentsSessionsRevoqueesLaissentLaSeuleActive) {
+// Revoked sessions leave memory at the next sign-in and never reach the file: a
+// thousand sign-ins and sign-outs leave the one live session.
+TEST_F(EtatFichierTest, MilleSessionsRevoqueesLaissentLaSeuleActive) {
   EtatWifi etat = etat_avec_dossier();
-  for (int i = 0; i < 200; ++i)
+  for (int i = 0; i < 1000; ++i)
     traiter_deconnexion(etat, tests::connecter(etat, "bruno", "aa02"), kDebut);
   const auto vivante = tests::connecter(etat, "max", "aa06");
+  tests::ecrire_en_attente(etat);
   const json sauve = json::parse(tests::lire_fichier(fichier()));
   ASSERT_EQ(sauve["sessions"].size(), 1u);
   EXPECT_EQ(sauve["sessions"][0]["token"], vivante);
+  EXPECT_EQ(etat.sessions.size(), 1u);
+}
+
+// Two writers racing: the content prepared last stays, whichever writes first.
+TEST_F(EtatFichierTest, EcritureAncienneNeRemplacePasUneRecente) {
+  EtatWifi etat = etat_avec_dossier();
+  demander_enregistrement(etat, kDebut);
+  const auto ancienne = *etat.ecriture_en_attente;
+  etat.revision = 77;
+  demander_enregistrement(etat, kDebut);
+  EcrivainEtat ecrivain;
+  ecrivain.ecrire(*etat.ecriture_en_attente);
+  ecrivain.ecrire(ancienne);
+  EXPECT_EQ(json::parse(tests::lire_fichier(fichier()))["revision"], 77);
 }
 
 TEST_F(EtatFichierTest, LisibleParLUtilisateurSeulement) {
@@ -77,6 +92,7 @@ TEST_F(EtatFichierTest, LisibleParLUtilisateurSeulement) {
   fs::create_directories(fichier().parent_path());
   fs::permissions(fichier().parent_path(), fs::perms::all);
   tests::connecter(etat, "bruno", "aa02");
+  tests::ecrire_en_attente(etat);
   EXPECT_TRUE(korval::tests::reserve_au_proprietaire(fichier()));
   EXPECT_TRUE(korval::tests::reserve_au_proprietaire(fichier().parent_path()));
 }
@@ -110,20 +126,6 @@ TEST_F(EtatFichierTest, FichierAbsentIllisibleOuMalFormeIgnore) {
     EXPECT_EQ(etat.revision, 2u);
   }
   EXPECT_EQ(etat.applied_op_uuids, (std::vector<std::string>{"a", "b"}));
-}
-
-TEST_F(EtatFichierTest, MutationAccepteeEcritLEtatAvantDeRepondre) {
-  EtatWifi etat = etat_avec_dossier();
-  const auto jeton = tests::connecter(etat, "gael", "aa03", "bb03");
-  ASSERT_EQ(
-      traiter_mutation(
-          etat, {{"op_uuid", "op-1"}, {"type", "delete"}, {"table", "mes_logements"}, {"id", "l1"}},
-          jeton, kDebut)
-          .code,
-      200);
-  const json sauve = json::parse(tests::lire_fichier(fichier()));
-  EXPECT_EQ(sauve["applied_op_uuids"], json::array({"op-1"}));
-  EXPECT_EQ(sauve["revision"], etat.revision);
 }
 
 }  // namespace

@@ -85,4 +85,12 @@ inline std::string connecter(EtatWifi& etat, const std::string& identifiant, con
   return corps(reponse).value("token", "");
 }
 
+// Writes the state file's content that a route left for after its lock, as the
+// server does before answering.
+inline void ecrire_en_attente(EtatWifi& etat) {
+  if (!etat.ecriture_en_attente) return;
+  EcrivainEtat().ecrire(*etat.ecriture_en_attente);
+  etat.ecriture_en_attente.reset();
+}
+
 }  // namespace korval::wifi::tests

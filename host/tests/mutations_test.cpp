@@ -5,6 +5,7 @@
 #include "etat_wifi_test.hpp"
 #include "wifi/json_outils.hpp"
 #include "wifi/protocole.hpp"
+#include "wifi/tailles_fiche.hpp"
 
 namespace korval::wifi {
 namespace {
@@ -95,6 +96,7 @@ TEST_F(MutationsTest, FicheEnregistreeEtMiseEnFile) {
                              upsert("op-1", {{"id", "q1"},
                                              {"montant_total", 7},
                                              {"est_formation", true},
+                                             {"est_exemple", true},
                                              {"cree_le", "faux"},
                                              {"version_enregistrement", 99}}),
                              kDebut + 5);
@@ -102,6 +104,7 @@ TEST_F(MutationsTest, FicheEnregistreeEtMiseEnFile) {
   const json attendue = {{"id", "q1"},
                          {"montant_total", 7},
                          {"est_formation", false},
+                         {"est_exemple", false},
                          {"cree_le", "2026-01-01T00:00:00.000Z"},
                          {"modifie_le", "2027-01-15T08:00:00.005Z"},
                          {"op_uuid", "op-1"},
@@ -144,7 +147,7 @@ TEST_F(MutationsTest, ChampsLimitesAuxValeursSimples) {
       {"liste", json::parse(R"({"id":"q1","montant_total":[1,2]})"), "montant_total"},
       {"imbriqué", json::parse(R"({"id":"q1","notes":[{"a":{"b":1}}]})"), "notes"},
       {"clé __proto__", json::parse(R"({"id":"q1","__proto__":{"isAdmin":true}})"), "__proto__"},
-      {"texte de 1 Mio", {{"id", "q1"}, {"notes", std::string(1 << 20, 'x')}}, ""},
+      {"texte de 64 Kio", {{"id", "q1"}, {"notes", std::string(64 * 1024, 'x')}}, ""},
       {"valeurs simples",
        json::parse(R"({"id":"q1","n":1.5,"b":false,"vide":null,"t":"x","e":-3})"), ""},
       // Metadata is set by the host itself, whatever was sent.
@@ -168,6 +171,90 @@ TEST_F(MutationsTest, ChampsLimitesAuxValeursSimples) {
   }
 }
 
+// A collaborator cannot turn a real record into a sample (which the owner's
+// "clear the samples" would delete without a trace), nor the reverse.
+TEST_F(MutationsTest, ExempleGardeCeQueLaFicheTenueEtait) {
+  struct Cas {
+    std::string nom;
+    std::optional<bool> tenue;  // the stored record's est_exemple; nothing: no stored record
+    json envoye;
+    bool attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"réelle marquée exemple", false, true, false},
+      {"réelle sans marque", std::nullopt, true, false},
+      {"exemple démarqué", true, false, true},
+      {"exemple modifié", true, json(), true},
+      {"nouvelle marquée exemple", std::nullopt, "oui", false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    auto etat = tests::etat_de_test();
+    const auto jeton = tests::connecter(etat, "alice", "aa01", "bb01");
+    json record = {{"id", c.nom.starts_with("nouvelle") ? "q9" : "q1"}, {"est_exemple", c.envoye}};
+    if (c.tenue) etat.tables["loyers_quittances"][0]["est_exemple"] = *c.tenue;
+    const auto reponse = traiter_mutation(etat, upsert("op", record), jeton, kDebut);
+    ASSERT_EQ(reponse.code, 200) << reponse.corps;
+    EXPECT_EQ(corps(reponse)["record"]["est_exemple"], c.attendu);
+    EXPECT_EQ(etat.mutations[0]["record"]["est_exemple"], c.attendu);
+  }
+}
+
+TEST_F(MutationsTest, TaillesIdentifiantsEtVersionsBornes) {
+  const std::string trop_long = "Valeur trop longue pour « notes » : 64 Kio au plus.";
+  const std::string volumineuse = "Fiche trop volumineuse : 256 Kio au plus.";
+  const std::string id_invalide = "Identifiant d'enregistrement invalide.";
+  const std::string version = "Version d'enregistrement invalide.";
+  json cinq_textes = {{"id", "q1"}};
+  for (int i = 0; i < 5; ++i) cinq_textes["note" + std::to_string(i)] = std::string(60'000, 'x');
+  struct Cas {
+    std::string nom;
+    json mutation;
+    int code;
+    std::string erreur;
+  };
+  const std::vector<Cas> cas = {
+      {"texte de 64 Kio + 1", upsert("o", {{"id", "q1"}, {"notes", std::string(65'537, 'x')}}),
+       413, trop_long},
+      {"fiche de 300 Ko", upsert("o", cinq_textes), 413, volumineuse},
+      {"identifiant de 129 octets", upsert("o", {{"id", std::string(129, 'a')}}), 400, id_invalide},
+      {"identifiant de 128 octets", upsert("o", {{"id", std::string(128, 'a')}}), 200, ""},
+      {"identifiant à saut de ligne", upsert("o", {{"id", "q\n1"}}), 400, id_invalide},
+      {"base 2^53 - 1", upsert("o", {{"id", "q9"}}, 9'007'199'254'740'991ULL), 200, ""},
+      {"base 2^53", upsert("o", {{"id", "q1"}}, 9'007'199'254'740'992ULL), 400, version},
+      {"base 2^64 - 1", upsert("o", {{"id", "q1"}}, 18'446'744'073'709'551'615ULL), 400, version},
+      {"base 2^53 - 1 sur fiche tenue", upsert("o", {{"id", "q1"}}, 9'007'199'254'740'991ULL), 400,
+       version},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    auto etat = tests::etat_de_test();
+    const auto jeton = tests::connecter(etat, "alice", "aa01", "bb01");
+    const auto avant = etat.tables;
+    const auto reponse = traiter_mutation(etat, c.mutation, jeton, kDebut);
+    EXPECT_EQ(reponse.code, c.code) << reponse.corps.substr(0, 200);
+    if (c.erreur.empty()) continue;
+    EXPECT_EQ(corps(reponse)["erreur"], c.erreur);
+    EXPECT_EQ(etat.tables, avant);
+    EXPECT_TRUE(etat.mutations.empty());
+  }
+}
+
+TEST_F(MutationsTest, TablesPartageesPleinesRefusentLesAjouts) {
+  const json fiche = {{"id", "q9"}, {"notes", std::string(60'000, 'x')}};
+  ASSERT_EQ(muter(alice_, upsert("op-1", fiche)).code, 200);
+  etat_.octets_tables = kTablesPartageesMax - 1000;
+  const auto refus = muter(alice_, upsert("op-2", {{"id", "q8"}, {"notes", std::string(2000, 'y')}}));
+  EXPECT_EQ(refus.code, 413);
+  EXPECT_EQ(corps(refus)["erreur"], kTexteTablesPleines);
+  // Replacing a record by a smaller one still fits: its old size is given back.
+  EXPECT_EQ(muter(alice_, upsert("op-3", {{"id", "q9"}, {"notes", "court"}})).code, 200);
+  // The owner's next push counts the tables again.
+  appliquer_instantane(etat_, tests::instantane_de_test());
+  EXPECT_EQ(muter(alice_, upsert("op-4", {{"id", "q8"}, {"notes", std::string(2000, 'y')}})).code,
+            200);
+}
+
 TEST_F(MutationsTest, DroitsDuRoleDeLaSession) {
   ASSERT_EQ(muter(gael_, upsert("op-deja", {{"id", "q1"}})).code, 200);
   const std::string lecteur = "Rôle Lecteur : accès strictement en lecture seule.";
@@ -189,8 +276,12 @@ TEST_F(MutationsTest, DroitsDuRoleDeLaSession) {
       EXPECT_EQ(corps(reponse), json({{"ok", false}, {"erreur", erreur}}));
     }
   }
-  etat_.sessions[0]["role"] = 5;  // a role that is not a text reads as lecteur
+  // The account's role as last pushed counts, not the one it had at sign-in; one
+  // that is not a text reads as lecteur.
+  etat_.comptes[0]["role"] = 5;
   EXPECT_EQ(corps(muter(alice_, upsert("op-a3", {{"id", "q1"}})))["erreur"], lecteur);
+  etat_.comptes[0]["role"] = "gestionnaire";
+  EXPECT_EQ(muter(alice_, suppression("op-a4", "q1")).code, 200);
   EXPECT_EQ(muter("inconnu", upsert("op-x", {{"id", "q1"}})).code, 401);
 }
 

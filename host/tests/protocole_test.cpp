@@ -63,7 +63,10 @@ TEST(AppliquerInstantane, ListesChangeesSurLHoteGardeesJusquAuTirage) {
   const json comptes = etat.comptes;
   const json invitations = etat.invitations;
   appliquer_instantane(etat, {{"comptes", json::array()}, {"invitations", json::array()}});
-  EXPECT_EQ(etat.comptes, comptes);
+  // The credentials stay; only the owner's suspensions apply (every account is gone).
+  json suspendus = comptes;
+  for (auto& compte : suspendus) compte["actif"] = false;
+  EXPECT_EQ(etat.comptes, suspendus);
   EXPECT_EQ(etat.invitations, invitations);
   tirer_mutations(etat, kDebut);
   appliquer_instantane(etat, {{"comptes", json::array()}, {"invitations", json::array()}});

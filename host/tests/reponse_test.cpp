@@ -18,7 +18,9 @@ TEST(Reponse, PhraseDeRaisonSelonLeCode) {
       {503, "Service Unavailable"},
       {500, "Internal Server Error"},
       {302, "Internal Server Error"},
-      {429, "Internal Server Error"},
+      {413, "Payload Too Large"},
+      {429, "Too Many Requests"},
+      {418, "Internal Server Error"},
   };
   for (const auto& [code, phrase] : cas) EXPECT_EQ(phrase_raison(code), phrase) << code;
 }

@@ -8,7 +8,10 @@
 #include "client_http.hpp"
 #include "plateforme/reseau.hpp"
 #include "serveur_wifi.hpp"
+#include "assets/politique_securite.hpp"
 #include "wifi/fichiers_interface.hpp"
+#include "wifi/places_connexion.hpp"
+#include "wifi/routes.hpp"
 
 namespace korval::wifi {
 namespace {
@@ -19,9 +22,13 @@ using tests::requete_http;
 using tests::ServeurWifiTest;
 
 std::string tete(int code, std::string_view phrase, std::string_view type, std::size_t longueur) {
+  const std::string politique =
+      type == kTypeHtml
+          ? "\r\nContent-Security-Policy: " + std::string(assets::kPolitiqueSecurite)
+          : "";
   return "HTTP/1.1 " + std::to_string(code) + " " + std::string(phrase) +
          "\r\nContent-Type: " + std::string(type) +
-         "\r\nContent-Length: " + std::to_string(longueur) +
+         "\r\nContent-Length: " + std::to_string(longueur) + politique +
          "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
 }
 
@@ -70,7 +77,7 @@ TEST_F(ServeurWifiTest, TeteDe65536OctetsAbandonneeSansReponse) {
 TEST_F(ServeurWifiTest, CorpsCoupeALaLongueurAnnoncee) {
   const std::string corps = R"({"code":"123456"})";
   const auto reponse =
-      echanger(port_, "POST /api/wifi/rejoindre HTTP/1.1\r\nContent-Length: " +
+      echanger(port_, "POST /api/wifi/rejoindre HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
                           std::to_string(corps.size()) + "\r\n\r\n" + corps + "}}]]reste");
   EXPECT_EQ(reponse.code, 200) << reponse.corps;
   EXPECT_EQ(json::parse(reponse.corps)["identifiant"], "nina");
@@ -136,9 +143,9 @@ TEST_F(ServeurWifiTest, DemarrerEnMarcheNOuvrePasDeSecondPort) {
 }
 
 TEST_F(ServeurWifiTest, ClientTropLentCoupeSansReponse) {
-  // One byte a second of a request of 40: the whole request must be in within the
-  // reading deadline, so the connection is closed, unanswered, around the 10th byte.
-  const std::string octets = "GET /api/wifi/info HTTP/1.1\r\nHost: x\r\n\r\n";
+  // One byte a second of a request of 48: the head must be in within its 3 s
+  // deadline, so the connection is closed, unanswered, around the 4th byte.
+  const std::string octets = "GET /api/wifi/info HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
   const auto fd = tests::connecter_boucle(port_);
   std::size_t envoyes = 0;
   bool fermee = false;
@@ -154,26 +161,100 @@ TEST_F(ServeurWifiTest, ClientTropLentCoupeSansReponse) {
   }
   tests::fermer_client(fd);
   EXPECT_TRUE(fermee);
-  EXPECT_LE(envoyes, 11u);
+  EXPECT_LE(envoyes, 5u);
   EXPECT_EQ(recu, "");
 }
 
-TEST_F(ServeurWifiTest, Au65eAppareilSimultaneUne503) {
+// Waits until a request from this address is served again.
+int attendre_servi(std::uint16_t port, const char* depuis) {
+  int code = 0;
+  for (int essai = 0; essai < 300 && code != 200; ++essai) {
+    code = requete_http(port, "GET", "/api/wifi/info", "", "", depuis).code;
+    if (code != 200) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return code;
+}
+
+TEST_F(ServeurWifiTest, PlacesParAppareilPuisPourTous) {
   std::vector<korval::tests::SocketClient> inactifs;
-  for (unsigned i = 0; i < kConnexionsMax; ++i) inactifs.push_back(tests::connecter_boucle(port_));
+  for (unsigned i = 0; i < kConnexionsParAdresseMax; ++i)
+    inactifs.push_back(tests::connecter_boucle(port_));
   const auto refusee = requete_http(port_, "GET", "/api/wifi/info");
   EXPECT_EQ(refusee.tete, tete(503, "Service Unavailable", "application/json; charset=utf-8",
                                refusee.corps.size()));
-  EXPECT_EQ(json::parse(refusee.corps), json({{"ok", false}, {"erreur", kTexteServeurOccupe}}));
+  EXPECT_EQ(json::parse(refusee.corps), json({{"ok", false}, {"erreur", kTexteAppareilOccupe}}));
+  // Another device is served meanwhile.
+  EXPECT_EQ(requete_http(port_, "GET", "/api/wifi/info", "", "", "127.0.0.2").code, 200);
 
-  for (const auto fd : inactifs) tests::fermer_client(fd);
-  // Their places come back as their threads end.
-  int code = 0;
-  for (int essai = 0; essai < 200 && code != 200; ++essai) {
-    code = requete_http(port_, "GET", "/api/wifi/info").code;
-    if (code != 200) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Eight devices holding all their places fill the server: the next one waits.
+  for (int appareil = 10; appareil < 17; ++appareil) {
+    const std::string adresse = "127.0.0." + std::to_string(appareil);
+    for (unsigned i = 0; i < kConnexionsParAdresseMax; ++i)
+      inactifs.push_back(tests::connecter_boucle(port_, 0, adresse.c_str()));
   }
-  EXPECT_EQ(code, 200);
+  EXPECT_EQ(json::parse(requete_http(port_, "GET", "/api/wifi/info", "", "", "127.0.0.3").corps),
+            json({{"ok", false}, {"erreur", kTexteServeurOccupe}}));
+
+  // Heads that never end are dropped after their deadline: the places come back
+  // though the idle clients keep their sockets open.
+  EXPECT_EQ(attendre_servi(port_, "127.0.0.1"), 200);
+  for (const auto fd : inactifs) tests::fermer_client(fd);
+}
+
+TEST_F(ServeurWifiTest, HoteAccepteSeulementLesAdressesEtLeNomDeLaMachine) {
+  const std::vector<std::pair<std::string, int>> cas = {
+      {"Host: 127.0.0.1\r\n", 200},
+      {"Host: 192.168.1.20:" + std::to_string(port_) + "\r\n", 200},
+      {"Host: Poste-Bailleur\r\n", 200},
+      {"Host: poste-bailleur.local:47820\r\n", 200},
+      {"Host: attaquant.example\r\n", 400},
+      {"Host: poste-bailleur.attaquant.example\r\n", 400},
+      {"", 400},
+  };
+  for (const auto& [entete, code] : cas) {
+    SCOPED_TRACE(entete);
+    const auto reponse = echanger(port_, "GET /api/wifi/info HTTP/1.1\r\n" + entete + "\r\n");
+    EXPECT_EQ(reponse.code, code);
+    if (code == 400)
+      EXPECT_EQ(json::parse(reponse.corps)["erreur"], std::string(kTexteHoteRefuse));
+  }
+}
+
+// Bodies beyond their route's limit, and changes from nobody signed in, are
+// answered before their bytes are read: the head alone is sent here.
+TEST_F(ServeurWifiTest, CorpsRefusesAvantDEtreLus) {
+  const auto jeton = connecter("gael", "aa03", "bb03");
+  struct Cas {
+    std::string route, jeton;
+    std::size_t longueur;
+    int code;
+    std::string erreur;
+  };
+  const std::vector<Cas> cas = {
+      {"/api/wifi/login", "", kCorpsAccesMax + 1, 413, std::string(kTexteRequeteTropGrande)},
+      {"/api/wifi/rejoindre", "", 4'194'304, 413, std::string(kTexteRequeteTropGrande)},
+      {"/api/wifi/mutate", jeton, kCorpsMutationMax + 1, 413, std::string(kTexteFicheTropGrande)},
+      {"/api/wifi/mutate", "", 100'000, 401, "Jeton de session manquant."},
+      {"/api/wifi/mutate", "faux", 100'000, 401, "Session inconnue ou expirée."},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.route + " " + std::to_string(c.longueur));
+    std::string demande = "POST " + c.route + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                          std::to_string(c.longueur) + "\r\n";
+    if (!c.jeton.empty()) demande += "Authorization: Bearer " + c.jeton + "\r\n";
+    const auto reponse = echanger(port_, demande + "\r\n");
+    EXPECT_EQ(reponse.code, c.code);
+    EXPECT_EQ(json::parse(reponse.corps)["erreur"], c.erreur);
+  }
+}
+
+TEST_F(ServeurWifiTest, ChangementAccepteEnregistreAvantLaReponse) {
+  const auto jeton = connecter("gael", "aa03", "bb03");
+  const json mutation = {{"op_uuid", "op-ecrit"}, {"type", "delete"}, {"table", "mes_logements"}, {"id", "l1"}};
+  ASSERT_EQ(requete_http(port_, "POST", "/api/wifi/mutate", mutation.dump(), jeton).code, 200);
+  const auto fichier =
+      racine_.chemin() / "local" / "KORVAL" / "com.korval.domaris" / "wifi_state.json";
+  EXPECT_EQ(json::parse(tests::lire_fichier(fichier))["applied_op_uuids"], json::array({"op-ecrit"}));
 }
 
 TEST_F(ServeurWifiTest, UnLecteurArreteNeRetientPersonne) {
@@ -189,7 +270,7 @@ TEST_F(ServeurWifiTest, UnLecteurArreteNeRetientPersonne) {
   const auto lent = tests::connecter_boucle(port_, 4096);
   ASSERT_GE(lent, 0);
   const std::string demande =
-      "GET /api/wifi/snapshot HTTP/1.1\r\nAuthorization: Bearer " + jeton + "\r\n\r\n";
+      "GET /api/wifi/snapshot HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + jeton + "\r\n\r\n";
   ASSERT_EQ(korval::tests::envoyer_brut(lent, demande.data(), demande.size()),
             static_cast<std::ptrdiff_t>(demande.size()));
   ASSERT_TRUE(korval::tests::attendre_lisible(lent, 20000));

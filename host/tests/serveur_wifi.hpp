@@ -19,6 +19,7 @@ inline OptionsWifi options_boucle_locale(const std::filesystem::path& racine) {
   options.dossier_local = racine / "local";
   options.adresse_ecoute = "127.0.0.1";
   options.cibles_lan = {{"127.0.0.1", 80}};
+  options.nom_machine = "poste-bailleur";
   return options;
 }
 

@@ -56,7 +56,7 @@ TEST_F(SessionsTest, CompteSuspenduOuDisparu) {
   const auto autre = tests::connecter(etat_, "gael", "aa03", "bb03");
   etat_.comptes.erase(2);  // gone without a snapshot: refused, not revoked
   EXPECT_EQ(verifier(autre, kDebut + 3), "Compte collaborateur introuvable.");
-  EXPECT_FALSE(etat_.sessions[1]["revoquee"].get<bool>());
+  EXPECT_FALSE(etat_.sessions.back()["revoquee"].get<bool>());
 }
 
 TEST_F(SessionsTest, DeuxSessionsDUnCompteSontIndependantes) {
@@ -76,6 +76,38 @@ TEST_F(SessionsTest, InstantaneSansLeCompteOuAvecLeCompteSuspenduRevoque) {
   appliquer_instantane(etat_, instantane);
   EXPECT_EQ(verifier(jeton_, kDebut + 1), "Session révoquée par le Propriétaire.");
   EXPECT_EQ(verifier(gael, kDebut + 1), "Session révoquée par le Propriétaire.");
+}
+
+// A suspension pushed while the host still holds a first-access change applies at
+// once: the pushed list is otherwise ignored until the owner pulls that change.
+TEST_F(SessionsTest, SuspensionEtRoleAppliquesMalgreUnPremierAccesNonTire) {
+  const auto gael = tests::connecter(etat_, "gael", "aa03", "bb03");
+  etat_.comptes_modifies = true;
+  etat_.comptes[3]["pin_hash_hex"] = "cc04";  // nina's new PIN, not pulled yet
+  auto instantane = tests::instantane_de_test();
+  instantane["comptes"][0]["role"] = "lecteur";  // alice
+  instantane["comptes"][2]["actif"] = false;     // gael
+  instantane["comptes"].erase(4);                // zoe removed
+  appliquer_instantane(etat_, instantane);
+  EXPECT_EQ(verifier(gael, kDebut + 1), "Session révoquée par le Propriétaire.");
+  EXPECT_EQ(etat_.comptes[0]["role"], "lecteur");
+  EXPECT_EQ(etat_.comptes[3]["pin_hash_hex"], "cc04");
+  EXPECT_FALSE(etat_.comptes[4]["actif"].get<bool>());
+}
+
+// A sign-in first drops the sessions that can never be used again, then keeps at
+// most five live ones per account: the oldest goes.
+TEST_F(SessionsTest, ConnexionEcarteLesSessionsMortesEtLaPlusAncienneAuDelaDeCinq) {
+  const auto bruno_inactif = tests::connecter(etat_, "bruno", "aa02", "", kDebut - 300'001);
+  const auto bruno_revoque = tests::connecter(etat_, "bruno", "aa02");
+  revoquer_jeton(etat_, bruno_revoque);
+  std::vector<std::string> alice = {jeton_};
+  for (int i = 1; i < 6; ++i) alice.push_back(tests::connecter(etat_, "alice", "aa01", "bb01", kDebut + i));
+  std::vector<std::string> restants;
+  for (const auto& session : etat_.sessions) restants.push_back(session["token"]);
+  EXPECT_EQ(restants, std::vector<std::string>(alice.begin() + 1, alice.end()));
+  EXPECT_EQ(verifier(jeton_, kDebut + 10), "Session inconnue ou expirée.");
+  EXPECT_EQ(verifier(alice[1], kDebut + 10), "");
 }
 
 TEST(SessionActive, SelonRevocationExpirationEtInactivite) {

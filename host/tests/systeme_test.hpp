@@ -47,8 +47,10 @@ inline constexpr const char* kWineSansListeDAcces =
 using SocketClient = std::intptr_t;
 
 // A socket connected to 127.0.0.1:port, its receive buffer set first when a size
-// is given, or -1. Reading it gives up after 20 seconds.
-SocketClient connecter_boucle(std::uint16_t port, int tampon_reception = 0);
+// is given, or -1. Reading it gives up after 20 seconds. `depuis` is the loopback
+// address it connects from (127.0.0.0/8), so that tests can play several devices.
+SocketClient connecter_boucle(std::uint16_t port, int tampon_reception = 0,
+                              const char* depuis = "127.0.0.1");
 // Bytes sent or received, or a negative number; 0 received when the peer closed.
 std::ptrdiff_t envoyer_brut(SocketClient socket, const char* octets, std::size_t taille);
 std::ptrdiff_t recevoir_brut(SocketClient socket, char* tampon, std::size_t taille);

@@ -56,14 +56,18 @@ std::optional<std::string> installer_ouvreur_temoin(const std::filesystem::path&
 
 bool sous_wine() { return false; }
 
-SocketClient connecter_boucle(std::uint16_t port, int tampon_reception) {
+SocketClient connecter_boucle(std::uint16_t port, int tampon_reception, const char* depuis) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (tampon_reception > 0) regler_tampon_reception(fd, tampon_reception);
+  sockaddr_in source{};
+  source.sin_family = AF_INET;
+  ::inet_pton(AF_INET, depuis, &source.sin_addr);
   sockaddr_in adresse{};
   adresse.sin_family = AF_INET;
   adresse.sin_port = htons(port);
   adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0) {
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+      ::connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0) {
     ::close(fd);
     return -1;
   }

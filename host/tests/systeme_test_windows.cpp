@@ -114,7 +114,7 @@ bool sous_wine() {
   return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
-SocketClient connecter_boucle(std::uint16_t port, int tampon_reception) {
+SocketClient connecter_boucle(std::uint16_t port, int tampon_reception, const char* depuis) {
   static const bool demarre = [] {
     WSADATA donnees{};
     return ::WSAStartup(MAKEWORD(2, 2), &donnees) == 0;
@@ -124,11 +124,15 @@ SocketClient connecter_boucle(std::uint16_t port, int tampon_reception) {
   if (socket == INVALID_SOCKET) return -1;
   if (tampon_reception > 0)
     regler_tampon_reception(static_cast<SocketClient>(socket), tampon_reception);
+  sockaddr_in source{};
+  source.sin_family = AF_INET;
+  ::inet_pton(AF_INET, depuis, &source.sin_addr);
   sockaddr_in adresse{};
   adresse.sin_family = AF_INET;
   adresse.sin_port = htons(port);
   adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(socket, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0) {
+  if (::bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+      ::connect(socket, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0) {
     ::closesocket(socket);
     return -1;
   }

@@ -90,7 +90,7 @@ TEST(CommandesNatives, ArgumentMalTypeNAtteintPasLeDisque) {
   enregistrer_commandes_fichiers(table);
   const auto resultat = table.executer(
       "enregistrer_fichier_local",
-      R"({"dossierApp":"KORVAL","nomFichier":"a.txt","contenuBase64":"QUJD","ouvrirApres":"non"})");
+      R"({"nomFichier":"a.csv","contenuBase64":"QUJD","ouvrirApres":"non"})");
   ASSERT_FALSE(resultat.has_value());
   EXPECT_EQ(resultat.error(),
             "Argument invalide pour enregistrer_fichier_local : ouvrirApres doit être un booléen");
@@ -98,9 +98,9 @@ TEST(CommandesNatives, ArgumentMalTypeNAtteintPasLeDisque) {
 
   const auto ecrit = table.executer(
       "enregistrer_fichier_local",
-      R"({"dossierApp":"KORVAL","nomFichier":"a.txt","contenuBase64":"QUJD","ouvrirApres":false})");
+      R"({"nomFichier":"a.csv","contenuBase64":"QUJD","ouvrirApres":false})");
   ASSERT_TRUE(ecrit.has_value()) << ecrit.error();
-  EXPECT_EQ(nlohmann::json::parse(*ecrit), (racine.chemin() / "Documents" / "KORVAL" / "a.txt").string());
+  EXPECT_EQ(nlohmann::json::parse(*ecrit), (racine.chemin() / "Documents" / "KORVAL Domaris Pro" / "a.csv").string());
 }
 
 }  // namespace

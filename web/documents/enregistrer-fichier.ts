@@ -3,7 +3,6 @@
 // runs in the desktop window, downloaded by the browser everywhere else.
 import { invoke, pontNatifDisponible } from '../plateforme/pont';
 import { base64EnOctets } from './base64';
-import { nomDossierApplication } from './nom-dossier';
 
 export interface ResultatEnregistrement {
   ok: boolean;
@@ -22,7 +21,6 @@ async function enregistrerParLeHote(
 ): Promise<ResultatEnregistrement> {
   try {
     const chemin = await invoke('enregistrer_fichier_local', {
-      dossierApp: nomDossierApplication(),
       nomFichier,
       contenuBase64,
       ouvrirApres,

@@ -3,7 +3,6 @@ import { NUMERO_ASSISTANCE } from '../app/produit';
 import { base64EnOctets, octetsEnBase64, texteEnBase64 } from './base64';
 import { echapperHtml } from './echapper-html';
 import { enregistrerFichier } from './enregistrer-fichier';
-import { nomDossierApplication } from './nom-dossier';
 import { lienWhatsApp } from './whatsapp';
 
 describe('lienWhatsApp', () => {
@@ -21,15 +20,6 @@ describe('lienWhatsApp', () => {
     expect(lien).toBe(`https://wa.me/${NUMERO_ASSISTANCE}?text=*Loyer*%0Ar%C3%A9gl%C3%A9%20%26%20pay%C3%A9%20%3F`);
     expect(decodeURIComponent(new URL(lien).searchParams.get('text') ?? '')).toBe('*Loyer*\nréglé & payé ?');
   });
-});
-
-describe('nomDossierApplication', () => {
-  it.each([
-    ['KORVAL Domaris Pro', 'KORVAL Domaris Pro'],
-    ['  Élodie/../Gestion: été ', 'ElodieGestion ete'],
-    ['. . ', 'KORVAL'],
-    ['a_b-c', 'a_b-c'],
-  ])('%j gives %j', (nom, attendu) => expect(nomDossierApplication(nom)).toBe(attendu));
 });
 
 describe('Base64', () => {
@@ -71,7 +61,7 @@ describe('enregistrerFichier', () => {
     expect(appels).toEqual([
       [
         'enregistrer_fichier_local',
-        { dossierApp: 'KORVAL Domaris Pro', nomFichier: 'a.pdf', contenuBase64: 'JVBERg==', ouvrirApres: true },
+        { nomFichier: 'a.pdf', contenuBase64: 'JVBERg==', ouvrirApres: true },
       ],
     ]);
     expect(resultat).toEqual({

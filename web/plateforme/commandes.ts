@@ -6,7 +6,6 @@ export const COMMANDES_NATIVES = {
   demarrer_serveur_wifi: { port: 'entier', snapshotJson: 'texte' },
   enregistrer_fichier_local: {
     contenuBase64: 'texte',
-    dossierApp: 'texte',
     nomFichier: 'texte',
     ouvrirApres: 'booleen',
   },

@@ -18,7 +18,6 @@ describe('pont natif', () => {
     const pont = vi.fn().mockResolvedValue('"/home/a/Documents/KORVAL Domaris Pro/bail.pdf"');
     window.korvalInvoquer = pont;
     const chemin = await invoke('enregistrer_fichier_local', {
-      dossierApp: 'KORVAL Domaris Pro',
       nomFichier: 'bail.pdf',
       contenuBase64: 'JVBERi0=',
       ouvrirApres: true,
@@ -26,7 +25,7 @@ describe('pont natif', () => {
     expect(chemin).toBe('/home/a/Documents/KORVAL Domaris Pro/bail.pdf');
     expect(pont).toHaveBeenCalledWith(
       'enregistrer_fichier_local',
-      '{"dossierApp":"KORVAL Domaris Pro","nomFichier":"bail.pdf","contenuBase64":"JVBERi0=","ouvrirApres":true}',
+      '{"nomFichier":"bail.pdf","contenuBase64":"JVBERi0=","ouvrirApres":true}',
     );
   });
 

@@ -8,13 +8,11 @@ namespace korval::commandes {
 void enregistrer_commandes_fichiers(TableCommandes& table) {
   (void)table.enregistrer(
       "enregistrer_fichier_local",
-      {{"dossierApp", TypeArgument::texte},
-       {"nomFichier", TypeArgument::texte},
+      {{"nomFichier", TypeArgument::texte},
        {"contenuBase64", TypeArgument::texte},
        {"ouvrirApres", TypeArgument::booleen}},
       [](const nlohmann::json& arguments) -> std::expected<nlohmann::json, std::string> {
         auto chemin = enregistrer_fichier_local({
-            .dossier_app = arguments["dossierApp"].get<std::string>(),
             .nom_fichier = arguments["nomFichier"].get<std::string>(),
             .contenu_base64 = arguments["contenuBase64"].get<std::string>(),
             .ouvrir_apres = arguments["ouvrirApres"].get<bool>(),

@@ -1,5 +1,6 @@
 #include "coquille/configuration.hpp"
 
+#include "assets/politique_securite.hpp"
 #include "plateforme/plateforme.hpp"
 
 namespace korval::coquille {
@@ -22,10 +23,7 @@ ConfigurationApplication construire_configuration() {
               .largeur_min = 360,
               .hauteur_min = 560,
           },
-      .politique_securite = "default-src 'self' 'unsafe-inline' 'unsafe-eval' data: blob:; "
-                            "img-src 'self' data: blob:; font-src 'self' data:; "
-                            "frame-src 'self' blob:; "
-                            "connect-src 'self' http://127.0.0.1:* http://localhost:*",
+      .politique_securite = std::string(assets::kPolitiqueSecurite),
       .dossier_donnees = donnees_locales / "KORVAL" / "com.korval.domaris",
   };
 }

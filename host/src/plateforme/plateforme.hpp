@@ -48,6 +48,20 @@ std::expected<void, std::string> ecrire_fichier(const std::filesystem::path& che
 std::expected<void, std::string> ecrire_fichier_prive(const std::filesystem::path& chemin,
                                                       std::string_view contenu);
 
+// Why a new file was not created: a file of that name exists, or the system refused.
+struct RefusCreation {
+  bool existe;
+  std::string message;
+};
+
+// Writes a whole new file, never replacing one: written beside it, then moved to
+// its name only when that name is still free.
+std::expected<void, RefusCreation> creer_fichier(const std::filesystem::path& chemin,
+                                                 std::string_view contenu);
+
+// The machine's own name on the network, as the system gives it (no domain part).
+std::optional<std::string> nom_machine();
+
 // A whole file's bytes; the error is the system's text.
 std::expected<std::string, std::string> lire_fichier(const std::filesystem::path& chemin);
 

@@ -89,8 +89,8 @@ std::expected<void, std::string> ecrire_tout(int descripteur, std::string_view c
 // file it was meant to replace. Its name is short whatever the file's own length,
 // so that any name the system accepts can be written; O_EXCL with a per-process
 // counter keeps two writers apart. The mode (less the umask) is the file's new mode.
-std::expected<void, std::string> remplacer_fichier(const std::filesystem::path& chemin,
-                                                   std::string_view contenu, mode_t mode) {
+std::expected<std::string, std::string> ecrire_a_cote(const std::filesystem::path& chemin,
+                                                      std::string_view contenu, mode_t mode) {
   static std::atomic<unsigned> compteur{0};
   std::string provisoire;
   int descripteur = -1;
@@ -105,10 +105,21 @@ std::expected<void, std::string> remplacer_fichier(const std::filesystem::path& 
   auto resultat = ecrire_tout(descripteur, contenu);
   if (resultat && ::fsync(descripteur) != 0) resultat = std::unexpected(message_systeme(errno));
   if (::close(descripteur) != 0 && resultat) resultat = std::unexpected(message_systeme(errno));
-  if (resultat && ::rename(provisoire.c_str(), chemin.c_str()) != 0)
-    resultat = std::unexpected(message_systeme(errno));
-  if (!resultat) ::unlink(provisoire.c_str());
-  return resultat;
+  if (!resultat) {
+    ::unlink(provisoire.c_str());
+    return std::unexpected(resultat.error());
+  }
+  return provisoire;
+}
+
+std::expected<void, std::string> remplacer_fichier(const std::filesystem::path& chemin,
+                                                   std::string_view contenu, mode_t mode) {
+  const auto provisoire = ecrire_a_cote(chemin, contenu, mode);
+  if (!provisoire) return std::unexpected(provisoire.error());
+  if (::rename(provisoire->c_str(), chemin.c_str()) == 0) return {};
+  const int erreur = errno;
+  ::unlink(provisoire->c_str());
+  return std::unexpected(message_systeme(erreur));
 }
 
 }  // namespace
@@ -121,6 +132,26 @@ std::expected<void, std::string> ecrire_fichier(const std::filesystem::path& che
 std::expected<void, std::string> ecrire_fichier_prive(const std::filesystem::path& chemin,
                                                       std::string_view contenu) {
   return remplacer_fichier(chemin, contenu, S_IRUSR | S_IWUSR);
+}
+
+// A hard link takes the name only while it is free (rename would replace a file
+// created meanwhile); the sibling's own name then goes.
+std::expected<void, RefusCreation> creer_fichier(const std::filesystem::path& chemin,
+                                                 std::string_view contenu) {
+  const auto provisoire = ecrire_a_cote(chemin, contenu, 0666);
+  if (!provisoire) return std::unexpected(RefusCreation{false, provisoire.error()});
+  const int lie = ::link(provisoire->c_str(), chemin.c_str());
+  const int erreur = errno;
+  ::unlink(provisoire->c_str());
+  if (lie == 0) return {};
+  return std::unexpected(RefusCreation{erreur == EEXIST, message_systeme(erreur)});
+}
+
+std::optional<std::string> nom_machine() {
+  char nom[256] = {};
+  if (::gethostname(nom, sizeof nom - 1) != 0 || nom[0] == '\0') return std::nullopt;
+  std::string resultat(nom);
+  return resultat.substr(0, resultat.find('.'));
 }
 
 std::expected<std::string, std::string> lire_fichier(const std::filesystem::path& chemin) {

@@ -96,6 +96,17 @@ std::expected<Socket, EchecAcceptation> accepter(const Socket& ecoute) {
   return std::unexpected(EchecAcceptation::erreur);
 }
 
+std::string adresse_distante(const Socket& connexion) {
+  sockaddr_in pair{};
+  socklen_t taille = sizeof pair;
+  char texte[INET_ADDRSTRLEN] = {};
+  if (::getpeername(fd(connexion), reinterpret_cast<sockaddr*>(&pair), &taille) != 0 ||
+      pair.sin_family != AF_INET ||
+      ::inet_ntop(AF_INET, &pair.sin_addr, texte, sizeof texte) == nullptr)
+    return "";
+  return texte;
+}
+
 bool attendre_connexion(const Socket& ecoute, std::chrono::milliseconds delai) {
   pollfd attente{.fd = fd(ecoute), .events = POLLIN, .revents = 0};
   // An interrupted wait counts as ready: the caller's next accept tells what there is.

@@ -44,6 +44,10 @@ enum class EchecAcceptation { rien_en_attente, erreur };
 // non-blocking too: reading and writing wait for it only up to their deadline.
 std::expected<Socket, EchecAcceptation> accepter(const Socket& ecoute);
 
+// The peer's IPv4 address of an accepted connection, in dotted decimal; the empty
+// text when the system cannot tell.
+std::string adresse_distante(const Socket& connexion);
+
 // Waits until a connection is waiting on the listening socket, at most `delai`:
 // true as soon as one is (or the socket has an error to report), false when the
 // delay ran out first.

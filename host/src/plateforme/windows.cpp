@@ -128,14 +128,15 @@ std::expected<void, std::string> ecrire_tout(HANDLE fichier, std::string_view co
   return {};
 }
 
-// The new content goes to a sibling file first, then is moved over the target
-// (replacing it, written through to the disk): a failed write never damages the
-// file it was meant to replace. CREATE_NEW with a per-process counter keeps two
-// writers apart; the sibling's access list is the file's new one.
-std::expected<void, std::string> remplacer_fichier(const std::filesystem::path& chemin,
+// The new content goes to a sibling file first, then is moved to the target's name
+// (written through to the disk): a failed write never damages the file it was
+// meant to replace. CREATE_NEW with a per-process counter keeps two writers apart;
+// the sibling's access list is the file's new one. Without `remplacer` the move
+// fails with ERROR_ALREADY_EXISTS when the name is taken.
+std::expected<void, RefusCreation> deposer_fichier(const std::filesystem::path& chemin,
                                                    std::string_view contenu,
-                                                   SECURITY_ATTRIBUTES* securite) {
-  if (auto refus = nom_refuse(chemin.filename())) return std::unexpected(*refus);
+                                                   SECURITY_ATTRIBUTES* securite, bool remplacer) {
+  if (auto refus = nom_refuse(chemin.filename())) return std::unexpected(RefusCreation{false, *refus});
   static std::atomic<unsigned> compteur{0};
   std::filesystem::path provisoire;
   HANDLE fichier = INVALID_HANDLE_VALUE;
@@ -145,15 +146,27 @@ std::expected<void, std::string> remplacer_fichier(const std::filesystem::path& 
     fichier = ::CreateFileW(provisoire.c_str(), GENERIC_WRITE, 0, securite, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   } while (fichier == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_EXISTS);
-  if (fichier == INVALID_HANDLE_VALUE) return std::unexpected(derniere_erreur());
+  if (fichier == INVALID_HANDLE_VALUE) return std::unexpected(RefusCreation{false, derniere_erreur()});
 
-  auto resultat = ecrire_tout(fichier, contenu);
+  auto ecrit = ecrire_tout(fichier, contenu);
   ::CloseHandle(fichier);
-  if (resultat && !::MoveFileExW(provisoire.c_str(), chemin.c_str(),
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    resultat = std::unexpected(derniere_erreur());
+  std::expected<void, RefusCreation> resultat;
+  if (!ecrit) resultat = std::unexpected(RefusCreation{false, ecrit.error()});
+  const DWORD mode = MOVEFILE_WRITE_THROUGH | (remplacer ? MOVEFILE_REPLACE_EXISTING : 0);
+  if (resultat && !::MoveFileExW(provisoire.c_str(), chemin.c_str(), mode)) {
+    const bool existe = ::GetLastError() == ERROR_ALREADY_EXISTS;
+    resultat = std::unexpected(RefusCreation{existe, derniere_erreur()});
+  }
   if (!resultat) ::DeleteFileW(provisoire.c_str());
   return resultat;
+}
+
+std::expected<void, std::string> remplacer_fichier(const std::filesystem::path& chemin,
+                                                   std::string_view contenu,
+                                                   SECURITY_ATTRIBUTES* securite) {
+  auto resultat = deposer_fichier(chemin, contenu, securite, true);
+  if (!resultat) return std::unexpected(resultat.error().message);
+  return {};
 }
 
 }  // namespace
@@ -168,6 +181,19 @@ std::expected<void, std::string> ecrire_fichier_prive(const std::filesystem::pat
   auto acces = windows::AccesProprietaire::creer();
   if (!acces) return std::unexpected(acces.error());
   return remplacer_fichier(chemin, contenu, acces->attributs());
+}
+
+std::expected<void, RefusCreation> creer_fichier(const std::filesystem::path& chemin,
+                                                 std::string_view contenu) {
+  return deposer_fichier(chemin, contenu, nullptr, false);
+}
+
+std::optional<std::string> nom_machine() {
+  wchar_t nom[256] = {};
+  DWORD taille = 256;
+  if (!::GetComputerNameExW(ComputerNameDnsHostname, nom, &taille) || taille == 0)
+    return std::nullopt;
+  return windows::utf8(std::wstring_view(nom, taille));
 }
 
 std::expected<std::string, std::string> lire_fichier(const std::filesystem::path& chemin) {

@@ -6,6 +6,7 @@
 #include "wifi/jeton.hpp"
 #include "wifi/json_outils.hpp"
 #include "wifi/requete.hpp"
+#include "wifi/retenue_adresse.hpp"
 #include "wifi/sessions.hpp"
 #include "wifi/texte.hpp"
 
@@ -79,18 +80,17 @@ bool personnaliser_premier_acces(EtatWifi& etat, json& compte, const DemandeConn
   return true;
 }
 
-void consommer_invitation(EtatWifi& etat, std::string_view code) {
+// Only the signed-in account's own invitation: nobody burns a colleague's code.
+void consommer_invitation(EtatWifi& etat, std::string_view code, const json& compte) {
   if (code.empty() || !etat.invitations.is_array()) return;
   for (auto& invitation : etat.invitations)
-    if (texte(invitation, "code") == code) {
+    if (texte(invitation, "code") == code && invitation_du_compte(invitation, compte)) {
       invitation["statut"] = "consomme";
       etat.invitations_modifiees = true;
     }
 }
 
-}  // namespace
-
-Reponse traiter_sel(EtatWifi& etat, std::string_view requete) {
+Reponse sel_du_compte(EtatWifi& etat, std::string_view requete) {
   const std::string identifiant = minuscules(rogner(identifiant_de_la_requete(requete)));
   const json* compte = compte_par_identifiant(etat.comptes, identifiant);
   if (compte == nullptr)
@@ -103,30 +103,32 @@ Reponse traiter_sel(EtatWifi& etat, std::string_view requete) {
                             {"premier_acces", est_vrai(*compte, "premier_acces")}});
 }
 
-Reponse traiter_connexion(EtatWifi& etat, const json& corps, std::int64_t maintenant) {
-  const DemandeConnexion demande = lire_demande(corps);
+Reponse ouvrir_session(EtatWifi& etat, const DemandeConnexion& demande, const std::string& adresse,
+                       std::int64_t maintenant) {
   json* compte = compte_par_identifiant(etat.comptes, demande.identifiant);
   if (compte == nullptr)
     return reponse_erreur(401, "Identifiant introuvable sur l'appareil maître.");
   if (!compte_actif(*compte))
     return reponse_erreur(403, "Ce compte collaborateur a été révoqué par le Propriétaire.");
-  if (const auto attente = etat.tentatives.attente_ms(demande.identifiant, maintenant); attente > 0)
+  const std::string cle = demande.identifiant + "\n" + adresse;
+  if (const auto attente = etat.tentatives.attente_ms(cle, maintenant); attente > 0)
     return reponse_erreur(401, texte_attente(attente));
   if (const auto refus = refus_identifiants(*compte, demande)) {
-    etat.tentatives.echec(demande.identifiant, maintenant);
+    etat.tentatives.echec(cle, maintenant);
     return reponse_erreur(401, *refus);
   }
-  etat.tentatives.succes(demande.identifiant);
+  etat.tentatives.succes(cle);
   if (!personnaliser_premier_acces(etat, *compte, demande))
     return reponse_erreur(400,
                           "Premier accès : vous devez définir votre nouveau mot de passe personnel "
                           "(6+ caractères) et votre nouveau PIN à 6 chiffres.");
-  consommer_invitation(etat, demande.code_invite);
+  consommer_invitation(etat, demande.code_invite, *compte);
 
   auto jeton = generer_jeton();
   if (!jeton) return reponse_erreur(500, "Jeton de session impossible : " + jeton.error());
+  faire_place_session(etat, texte_ou_vide(*compte, "id"), maintenant);
   etat.sessions.push_back(nouvelle_session(*compte, *jeton, demande.device_label, maintenant));
-  enregistrer_etat(etat, maintenant);
+  demander_enregistrement(etat, maintenant);
   return reponse_json(200, {{"ok", true},
                             {"token", *jeton},
                             {"compte", copie_publique(*compte)},
@@ -134,9 +136,24 @@ Reponse traiter_connexion(EtatWifi& etat, const json& corps, std::int64_t mainte
                             {"revision", etat.revision}});
 }
 
+}  // namespace
+
+Reponse traiter_sel(EtatWifi& etat, std::string_view requete, std::int64_t maintenant,
+                    const std::string& adresse) {
+  if (auto retenue = adresse_retenue(etat, adresse, maintenant)) return *retenue;
+  return compter_issue(etat, adresse, maintenant, sel_du_compte(etat, requete));
+}
+
+Reponse traiter_connexion(EtatWifi& etat, const json& corps, std::int64_t maintenant,
+                          const std::string& adresse) {
+  if (auto retenue = adresse_retenue(etat, adresse, maintenant)) return *retenue;
+  return compter_issue(etat, adresse, maintenant,
+                       ouvrir_session(etat, lire_demande(corps), adresse, maintenant));
+}
+
 Reponse traiter_deconnexion(EtatWifi& etat, std::string_view jeton, std::int64_t maintenant) {
   revoquer_jeton(etat, jeton);
-  enregistrer_etat(etat, maintenant);
+  demander_enregistrement(etat, maintenant);
   return reponse_json(200, {{"ok", true}});
 }
 

@@ -8,9 +8,22 @@ namespace korval::wifi {
 nlohmann::json* compte_par_identifiant(nlohmann::json& comptes, std::string_view identifiant) {
   if (!comptes.is_array()) return nullptr;
   for (auto& compte : comptes)
-    if (auto propre = texte(compte, "identifiant"); propre && minuscules(*propre) == identifiant)
+    if (auto propre = texte(compte, "identifiant");
+        propre && minuscules(*propre) == identifiant && compte_collaborateur(compte))
       return &compte;
   return nullptr;
+}
+
+bool invitation_du_compte(const nlohmann::json& invitation, const nlohmann::json& compte) {
+  const auto collaborateur = texte(invitation, "collaborateur_id");
+  if (collaborateur && texte(compte, "id") == collaborateur) return true;
+  const auto identifiant = texte(invitation, "identifiant");
+  const auto propre = texte(compte, "identifiant");
+  return identifiant && propre && minuscules(*propre) == minuscules(*identifiant);
+}
+
+bool compte_collaborateur(const nlohmann::json& compte) {
+  return role_du_compte(compte) != "proprietaire";
 }
 
 const nlohmann::json* compte_par_id(const nlohmann::json& comptes, std::string_view id) {

@@ -8,8 +8,16 @@
 
 namespace korval::wifi {
 
-// The first account whose lower-cased identifiant equals the (lower-cased) identifier.
+// The first collaborator account whose lower-cased identifiant equals the
+// (lower-cased) identifier. The owner's account is never one: the owner works in
+// the window, and nothing on the network may sign in as the owner.
 nlohmann::json* compte_par_identifiant(nlohmann::json& comptes, std::string_view identifiant);
+
+// The invitation names this account, by its id or by its identifier.
+bool invitation_du_compte(const nlohmann::json& invitation, const nlohmann::json& compte);
+
+// Every account but the owner's.
+bool compte_collaborateur(const nlohmann::json& compte);
 
 // The first account whose id is a text equal to `id`.
 const nlohmann::json* compte_par_id(const nlohmann::json& comptes, std::string_view id);

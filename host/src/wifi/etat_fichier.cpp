@@ -19,6 +19,14 @@ nlohmann::json sessions_encore_valides(const nlohmann::json& sessions, std::int6
   return gardees;
 }
 
+std::string contenu_etat(const EtatWifi& etat, std::int64_t maintenant) {
+  return texte_json({
+      {"sessions", sessions_encore_valides(etat.sessions, maintenant)},
+      {"applied_op_uuids", etat.applied_op_uuids},
+      {"revision", etat.revision},
+  });
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> chemin_fichier_etat(const EtatWifi& etat) {
@@ -51,12 +59,14 @@ void enregistrer_etat(const EtatWifi& etat, std::int64_t maintenant) {
   const auto chemin = chemin_fichier_etat(etat);
   if (!chemin) return;
   if (!plateforme::creer_dossier_prive(chemin->parent_path())) return;
-  const nlohmann::json contenu = {
-      {"sessions", sessions_encore_valides(etat.sessions, maintenant)},
-      {"applied_op_uuids", etat.applied_op_uuids},
-      {"revision", etat.revision},
-  };
-  (void)plateforme::ecrire_fichier_prive(*chemin, texte_json(contenu));
+  (void)plateforme::ecrire_fichier_prive(*chemin, contenu_etat(etat, maintenant));
+}
+
+void demander_enregistrement(EtatWifi& etat, std::int64_t maintenant) {
+  const auto chemin = chemin_fichier_etat(etat);
+  if (!chemin) return;
+  etat.ecriture_en_attente =
+      EcritureEtat{*chemin, contenu_etat(etat, maintenant), ++etat.ecritures_preparees};
 }
 
 }  // namespace korval::wifi

@@ -20,9 +20,12 @@ std::optional<std::filesystem::path> chemin_fichier_etat(const EtatWifi& etat);
 // applied identifiers, and the larger revision.
 void charger_etat(EtatWifi& etat, std::int64_t maintenant);
 
-// Writes the file whole. Sessions that can never be active again (revoked, or past
-// their 24 hours) are left out: they would only make every save longer. The list in
-// memory keeps them, so that their devices are still told why they were refused.
+// Writes the file whole, now. Sessions that can never be active again (revoked, or
+// past their 24 hours) are left out: they would only make every save longer.
 void enregistrer_etat(const EtatWifi& etat, std::int64_t maintenant);
+
+// Prepares the same content as `ecriture_en_attente`, for the caller to write once
+// the lock is released (a later preparation replaces an earlier one not written yet).
+void demander_enregistrement(EtatWifi& etat, std::int64_t maintenant);
 
 }  // namespace korval::wifi

@@ -1,5 +1,6 @@
 #include "wifi/instantane.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "wifi/json_outils.hpp"
@@ -55,6 +56,29 @@ void appliquer_changements(nlohmann::json& tables, const nlohmann::json& modifie
   }
 }
 
+// While the host holds credentials the owner has not pulled yet, the pushed list
+// would undo them; its suspensions and roles apply at once all the same. An
+// account the owner removed counts as suspended.
+void prendre_droits(nlohmann::json& comptes, const nlohmann::json& pousses) {
+  if (!comptes.is_array()) return;
+  for (auto& compte : comptes) {
+    if (!compte.is_object()) continue;
+    const auto id = texte(compte, "id");
+    const auto pousse = std::ranges::find_if(pousses, [&](const nlohmann::json& p) {
+      return id && a_pour_id(p, *id);
+    });
+    if (pousse == pousses.end()) {
+      compte["actif"] = false;
+      continue;
+    }
+    for (const char* cle : {"actif", "role"})
+      if (const auto* valeur = membre(*pousse, cle))
+        compte[cle] = *valeur;
+      else
+        compte.erase(cle);
+  }
+}
+
 }  // namespace
 
 void placer_fiche(nlohmann::json& table, const nlohmann::json& fiche) {
@@ -79,9 +103,11 @@ void appliquer_instantane(EtatWifi& etat, nlohmann::json instantane) {
   prendre_texte(etat.identifiant_paquet, instantane, "identifiant_paquet");
   if (auto structure = prendre(instantane, "structure", Type::object))
     etat.structure = std::move(*structure);
-  if (auto comptes = prendre(instantane, "comptes", Type::array);
-      comptes && !etat.comptes_modifies) {
-    etat.comptes = std::move(*comptes);
+  if (auto comptes = prendre(instantane, "comptes", Type::array)) {
+    if (etat.comptes_modifies)
+      prendre_droits(etat.comptes, *comptes);
+    else
+      etat.comptes = std::move(*comptes);
     revoquer_sessions_sans_compte_actif(etat);
   }
   if (auto invitations = prendre(instantane, "invitations", Type::array);
@@ -101,6 +127,7 @@ void appliquer_instantane(EtatWifi& etat, nlohmann::json instantane) {
   }
   if (auto tombstones = prendre(instantane, "tombstones", Type::array))
     etat.tombstones = std::move(*tombstones);
+  etat.octets_tables.reset();
   ++etat.revision;
 }
 

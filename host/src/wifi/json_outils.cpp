@@ -31,20 +31,33 @@ std::size_t profondeur(std::string_view texte) {
   return maximum;
 }
 
+struct BudgetDepasse {};
+
 }  // namespace
 
-std::expected<json, std::string> analyser_json(std::string_view texte) {
+std::expected<json, std::string> analyser_json(std::string_view texte, std::size_t noeuds_max) {
   if (profondeur(texte) > kProfondeurMax)
     return std::unexpected("imbrication de plus de " + std::to_string(kProfondeurMax) + " niveaux");
   try {
-    return json::parse(texte);
+    if (noeuds_max == 0) return json::parse(texte);
+    // Counted as the parser meets them, before the tree grows any further.
+    std::size_t noeuds = 0;
+    return json::parse(texte, [&](int, json::parse_event_t evenement, json&) {
+      if (evenement == json::parse_event_t::value ||
+          evenement == json::parse_event_t::object_start ||
+          evenement == json::parse_event_t::array_start)
+        if (++noeuds > noeuds_max) throw BudgetDepasse{};
+      return true;
+    });
   } catch (const json::exception& erreur) {
     return std::unexpected(std::string(erreur.what()));
+  } catch (const BudgetDepasse&) {
+    return std::unexpected("plus de " + std::to_string(noeuds_max) + " valeurs");
   }
 }
 
 json objet_du_corps(std::string_view corps) {
-  auto valeur = analyser_json(corps);
+  auto valeur = analyser_json(corps, kNoeudsCorpsMax);
   if (!valeur || !valeur->is_object()) return json::object();
   return std::move(*valeur);
 }

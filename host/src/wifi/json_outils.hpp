@@ -17,10 +17,16 @@ using nlohmann::json;
 // enough to overflow a thread's stack.
 inline constexpr std::size_t kProfondeurMax = 256;
 
-// The parsed value, or the reader's message (also for nesting beyond kProfondeurMax).
-std::expected<json, std::string> analyser_json(std::string_view texte);
+// Values (objects, arrays, members' values, elements) a request body may hold:
+// parsing stops there, so a small body cannot unfold into a huge tree in memory.
+inline constexpr std::size_t kNoeudsCorpsMax = 20'000;
 
-// A request body as an object: anything else counts as an empty object.
+// The parsed value, or the reader's message (also for nesting beyond kProfondeurMax,
+// or more than `noeuds_max` values when it is not 0).
+std::expected<json, std::string> analyser_json(std::string_view texte, std::size_t noeuds_max = 0);
+
+// A request body as an object: anything else, or a body beyond kNoeudsCorpsMax
+// values, counts as an empty object.
 json objet_du_corps(std::string_view corps);
 
 // The member when `valeur` is an object that has it, else nullptr.

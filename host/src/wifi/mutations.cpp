@@ -8,6 +8,7 @@
 #include "wifi/instantane.hpp"
 #include "wifi/json_outils.hpp"
 #include "wifi/sessions.hpp"
+#include "wifi/tailles_fiche.hpp"
 
 namespace korval::wifi {
 namespace {
@@ -40,18 +41,20 @@ json en_file(const Changement& changement, std::string_view type) {
           {"utilisateur", changement.utilisateur}};
 }
 
-// Queues the change, raises the revision and saves the state file.
+// Queues the change, raises the revision and has the state file saved.
 Reponse accepter(EtatWifi& etat, std::int64_t maintenant, json mise_en_file, json reponse) {
   etat.mutations.push_back(std::move(mise_en_file));
   ++etat.revision;
-  enregistrer_etat(etat, maintenant);
+  demander_enregistrement(etat, maintenant);
   reponse["ok"] = true;
   reponse["revision"] = etat.revision;
   return reponse_json(200, reponse);
 }
 
+// A stored version beyond what the owner's interface counts exactly reads as the
+// largest it does.
 std::uint64_t version_courante(const json& element) {
-  return entier_positif(element, "version_enregistrement").value_or(1);
+  return std::min(entier_positif(element, "version_enregistrement").value_or(1), kVersionMax);
 }
 
 Reponse conflit(const EtatWifi& etat, const json& courante) {
@@ -73,35 +76,67 @@ std::optional<std::string> champ_non_pris_en_charge(const json& fiche) {
   return std::nullopt;
 }
 
-Reponse upsert(EtatWifi& etat, const json& mutation, const Changement& changement) {
-  const json* recu = membre(mutation, "record");
+// Why the received record may not be stored, if it may not: its id, its values,
+// its sizes, or the room left in the shared tables.
+std::optional<Reponse> refus_fiche(EtatWifi& etat, const json* recu,
+                                   std::optional<std::uint64_t> base) {
   if (recu == nullptr || !recu->is_object()) return reponse_erreur(400, "Enregistrement manquant.");
   const std::string id = texte_ou_vide(*recu, "id");
   if (id.empty()) return reponse_erreur(400, "Identifiant d'enregistrement manquant.");
+  if (!identifiant_valide(id)) return reponse_erreur(400, "Identifiant d'enregistrement invalide.");
+  if (base && *base > kVersionMax) return reponse_erreur(400, "Version d'enregistrement invalide.");
   if (const auto champ = champ_non_pris_en_charge(*recu))
     return reponse_erreur(
         400, "Enregistrement invalide : valeur non prise en charge pour « " + *champ + " ».");
+  if (const auto depassement = depassement_taille(*recu)) return reponse_erreur(413, *depassement);
+  if (!etat.octets_tables) etat.octets_tables = taille_tables(etat.tables);
+  if (*etat.octets_tables + taille_fiche(*recu) > kTablesPartageesMax)
+    return reponse_erreur(413, kTexteTablesPleines);
+  return std::nullopt;
+}
+
+// The record as the host stores it: the fields as sent, every metadata member set
+// here. A collaborator may not mark a record as a sample (which the owner's
+// "clear the samples" would delete without a trace) nor as training, nor date it.
+json fiche_recue(const json& recu, const json* trouvee, std::uint64_t version,
+                 const Changement& changement) {
+  json fiche = json::object();
+  for (const auto& [cle, valeur] : recu.items())
+    if (std::ranges::find(kMetadonnees, cle) == kMetadonnees.end()) fiche[cle] = valeur;
+  const std::string maintenant = horodatage_iso(changement.maintenant);
+  fiche["id"] = recu["id"];
+  fiche["version_enregistrement"] = version;
+  fiche["op_uuid"] = changement.op_uuid;
+  fiche["cree_le"] = trouvee ? texte(*trouvee, "cree_le").value_or(maintenant) : maintenant;
+  fiche["modifie_le"] = maintenant;
+  fiche["est_exemple"] = trouvee != nullptr && est_vrai(*trouvee, "est_exemple");
+  fiche["est_formation"] = false;
+  return fiche;
+}
+
+Reponse upsert(EtatWifi& etat, const json& mutation, const Changement& changement) {
+  const json* recu = membre(mutation, "record");
+  const auto base = entier_positif(mutation, "base_version");
+  if (auto refus = refus_fiche(etat, recu, base)) return *refus;
   json& table = etat.tables[changement.table];
   if (table.is_null()) table = json::array();
   if (!table.is_array())
     return reponse_erreur(400,
                           "Table « " + changement.table + " » illisible sur l'appareil maître.");
 
-  const auto base = entier_positif(mutation, "base_version");
+  const std::string id = texte_ou_vide(*recu, "id");
   const auto trouvee = std::ranges::find_if(table, [&](const json& e) { return a_pour_id(e, id); });
+  const json* ancienne = trouvee != table.end() ? &*trouvee : nullptr;
   std::uint64_t version = 1;
-  json fiche = *recu;
-  fiche["cree_le"] = horodatage_iso(changement.maintenant);
-  if (trouvee != table.end()) {
-    const std::uint64_t courante = version_courante(*trouvee);
-    if (base && !est_vrai(mutation, "force") && *base < courante) return conflit(etat, *trouvee);
-    version = (base && *base > courante ? *base : courante) + 1;
-    if (auto cree_le = texte(*trouvee, "cree_le")) fiche["cree_le"] = *cree_le;
+  if (ancienne) {
+    const std::uint64_t courante = version_courante(*ancienne);
+    if (base && !est_vrai(mutation, "force") && *base < courante) return conflit(etat, *ancienne);
+    version = std::max(base.value_or(0), courante) + 1;
+    if (version > kVersionMax) return reponse_erreur(400, "Version d'enregistrement invalide.");
   }
-  fiche["version_enregistrement"] = version;
-  fiche["op_uuid"] = changement.op_uuid;
-  fiche["modifie_le"] = horodatage_iso(changement.maintenant);
-  fiche["est_formation"] = false;
+  json fiche = fiche_recue(*recu, ancienne, version, changement);
+  const std::size_t retires = ancienne ? taille_fiche(*ancienne) : 0;
+  etat.octets_tables = *etat.octets_tables - std::min(*etat.octets_tables, retires) + taille_fiche(fiche);
   placer_fiche(table, fiche);
 
   retirer_tombstones(etat, changement.table, id);
@@ -145,8 +180,9 @@ Reponse traiter_mutation(EtatWifi& etat, const json& mutation, std::string_view 
   const auto session = authentifier(etat, jeton, maintenant);
   if (!session) return reponse_erreur(session.error().code, session.error().erreur);
   const json& enregistree = etat.sessions[session->index];
-  const std::string role = texte(enregistree, "role").value_or("lecteur");
-  const Droits droits = droits_du_role(role);
+  // The account's role as the owner last pushed it, not the one it had at sign-in:
+  // a collaborator made reader loses the right to write at once.
+  const Droits droits = droits_du_role(texte(session->compte, "role").value_or("lecteur"));
   const auto type = texte(mutation, "type");
   if (!droits.peut_ecrire)
     return reponse_erreur(403, "Rôle Lecteur : accès strictement en lecture seule.");

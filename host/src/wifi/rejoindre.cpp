@@ -3,6 +3,7 @@
 #include "wifi/acces.hpp"
 #include "wifi/comptes.hpp"
 #include "wifi/json_outils.hpp"
+#include "wifi/retenue_adresse.hpp"
 #include "wifi/texte.hpp"
 
 namespace korval::wifi {
@@ -17,22 +18,15 @@ json* invitation_du_code(json& invitations, std::string_view code) {
   return nullptr;
 }
 
-// The first account named by the invitation, by id or by identifier.
+// The first collaborator account named by the invitation, by id or by identifier.
 const json* compte_invite(const json& comptes, const json& invitation) {
   if (!comptes.is_array()) return nullptr;
-  const auto collaborateur = texte(invitation, "collaborateur_id");
-  const auto identifiant = texte(invitation, "identifiant");
-  for (const auto& compte : comptes) {
-    if (collaborateur && texte(compte, "id") == collaborateur) return &compte;
-    const auto propre = texte(compte, "identifiant");
-    if (identifiant && propre && minuscules(*propre) == minuscules(*identifiant)) return &compte;
-  }
+  for (const auto& compte : comptes)
+    if (invitation_du_compte(invitation, compte) && compte_collaborateur(compte)) return &compte;
   return nullptr;
 }
 
-}  // namespace
-
-Reponse traiter_rejoindre(EtatWifi& etat, const json& corps, std::int64_t maintenant) {
+Reponse reserver_invitation(EtatWifi& etat, const json& corps, std::int64_t maintenant) {
   const std::string code(rogner(texte_ou_vide(corps, "code")));
   json* invitation = invitation_du_code(etat.invitations, code);
   if (invitation == nullptr)
@@ -62,6 +56,14 @@ Reponse traiter_rejoindre(EtatWifi& etat, const json& corps, std::int64_t mainte
                             {"premier_acces", est_vrai(*compte, "premier_acces")},
                             {"a_mot_de_passe", a_mot_de_passe(*compte)},
                             {"sel_hex", texte_ou_vide(*compte, "sel_hex")}});
+}
+
+}  // namespace
+
+Reponse traiter_rejoindre(EtatWifi& etat, const json& corps, std::int64_t maintenant,
+                          const std::string& adresse) {
+  if (auto retenue = adresse_retenue(etat, adresse, maintenant)) return *retenue;
+  return compter_issue(etat, adresse, maintenant, reserver_invitation(etat, corps, maintenant));
 }
 
 }  // namespace korval::wifi

@@ -1,5 +1,7 @@
 #include "wifi/reponse.hpp"
 
+#include "assets/politique_securite.hpp"
+
 namespace korval::wifi {
 
 std::string_view phrase_raison(int code) {
@@ -20,6 +22,10 @@ std::string_view phrase_raison(int code) {
       return "Method Not Allowed";
     case 409:
       return "Conflict";
+    case 413:
+      return "Payload Too Large";
+    case 429:
+      return "Too Many Requests";
     case 503:
       return "Service Unavailable";
     default:
@@ -32,6 +38,9 @@ std::string tete_reponse(const Reponse& reponse) {
   tete.append(phrase_raison(reponse.code));
   tete += "\r\nContent-Type: " + reponse.type;
   tete += "\r\nContent-Length: " + std::to_string(reponse.corps.size());
+  // A page is only ever the interface, under the same policy as in the window.
+  if (reponse.type == kTypeHtml)
+    tete += "\r\nContent-Security-Policy: " + std::string(assets::kPolitiqueSecurite);
   tete += "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
   return tete;
 }

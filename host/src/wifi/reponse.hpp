@@ -20,8 +20,8 @@ struct Reponse {
 
 std::string_view phrase_raison(int code);
 
-// Status line, Content-Type, Content-Length, Cache-Control: no-store and
-// Connection: close, then the blank line. No other header is ever sent.
+// Status line, Content-Type, Content-Length, the content-security policy for a
+// page, Cache-Control: no-store and Connection: close, then the blank line.
 std::string tete_reponse(const Reponse& reponse);
 
 // Compact JSON, members in alphabetical order.

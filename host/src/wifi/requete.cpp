@@ -48,13 +48,6 @@ std::vector<std::string_view> mots(std::string_view ligne) {
   return resultat;
 }
 
-std::string minuscules_ascii(std::string_view texte) {
-  std::string resultat(texte);
-  for (char& c : resultat)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return resultat;
-}
-
 std::string jeton_porteur(std::string_view valeur) {
   for (std::string_view prefixe : {"Bearer ", "bearer "})
     if (valeur.starts_with(prefixe)) return std::string(rogner(valeur.substr(prefixe.size())));
@@ -75,17 +68,9 @@ void lire_entetes(std::string_view entetes, Requete& requete) {
       requete.jeton = jeton_porteur(valeur);
     else if (nom == "content-length")
       requete.longueur = lire_longueur(valeur);
+    else if (nom == "host")
+      requete.hote = std::string(valeur);
   }
-}
-
-void lire_corps(FluxEntrant& flux, Requete& requete) {
-  char morceau[kTailleMorceau];
-  while (requete.corps.size() < requete.longueur) {
-    const std::ptrdiff_t recus = flux.lire(morceau, sizeof morceau);
-    if (recus <= 0) break;
-    requete.corps.append(morceau, static_cast<std::size_t>(recus));
-  }
-  if (requete.corps.size() > requete.longueur) requete.corps.resize(requete.longueur);
 }
 
 int valeur_hexa(char c) {
@@ -97,7 +82,7 @@ int valeur_hexa(char c) {
 
 }  // namespace
 
-std::optional<Requete> lire_requete(FluxEntrant& flux) {
+std::optional<Requete> lire_tete(FluxEntrant& flux) {
   std::size_t fin_tete = 0;
   auto lus = lire_jusqu_a_la_ligne_vide(flux, fin_tete);
   if (!lus) return std::nullopt;
@@ -115,8 +100,23 @@ std::optional<Requete> lire_requete(FluxEntrant& flux) {
   if (interrogation != std::string_view::npos) requete.requete = cible.substr(interrogation + 1);
   if (fin_ligne != std::string_view::npos) lire_entetes(tete.substr(fin_ligne + 1), requete);
 
-  requete.corps = lus->substr(fin_tete + kFinTete.size());
-  lire_corps(flux, requete);
+  requete.corps = lus->substr(fin_tete + kFinTete.size(), requete.longueur);
+  return requete;
+}
+
+void lire_corps(FluxEntrant& flux, Requete& requete) {
+  char morceau[kTailleMorceau];
+  while (requete.corps.size() < requete.longueur) {
+    const std::ptrdiff_t recus = flux.lire(morceau, sizeof morceau);
+    if (recus <= 0) break;
+    requete.corps.append(morceau, static_cast<std::size_t>(recus));
+  }
+  if (requete.corps.size() > requete.longueur) requete.corps.resize(requete.longueur);
+}
+
+std::optional<Requete> lire_requete(FluxEntrant& flux) {
+  auto requete = lire_tete(flux);
+  if (requete) lire_corps(flux, *requete);
   return requete;
 }
 

@@ -26,12 +26,23 @@ struct Requete {
   std::string chemin;   // target up to its first "?", decoded
   std::string requete;  // target after its first "?", as received
   std::string jeton;    // bearer token, empty when absent
+  std::optional<std::string> hote;  // the Host header, trimmed; nothing when absent
   std::size_t longueur = 0;
   std::string corps;
+  std::string adresse;  // the peer's IPv4 address, given by the server
 };
 
-// The request, or nothing when the connection must be closed without an answer
-// (failed or empty read before the blank line, head too long, no target).
+// The request line and headers, or nothing when the connection must be closed
+// without an answer (failed or empty read before the blank line, head too long,
+// no target). `corps` holds the bytes that came after the blank line, at most
+// `longueur` of them: the rest of the body is read by lire_corps, once the server
+// knows the body is wanted.
+std::optional<Requete> lire_tete(FluxEntrant& flux);
+
+// Reads the body until `longueur` bytes or a failed or empty read.
+void lire_corps(FluxEntrant& flux, Requete& requete);
+
+// Head then body.
 std::optional<Requete> lire_requete(FluxEntrant& flux);
 
 // "+" becomes a space and "%" with two hexadecimal digits that byte (any other

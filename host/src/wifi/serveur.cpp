@@ -42,59 +42,58 @@ void ecrire_reponse(const Socket& connexion, const Reponse& reponse,
     plateforme::envoyer(connexion, reponse.corps, echeance);
 }
 
-void servir_connexion(WifiRuntime& runtime, const Socket& connexion) {
-  FluxConnexion flux(connexion, Horloge::now() + kDelaiLecture);
-  const auto requete = lire_requete(flux);
-  // A request still incomplete at the deadline gets no answer, even one whose
-  // body would be cut.
-  if (!requete || flux.echeance_passee()) return;
-  const Reponse reponse = repondre(runtime, *requete);
-  ecrire_reponse(connexion, reponse, Horloge::now() + kDelaiEcriture);
-}
-
-// Answered from the listener itself, so it must never wait on the peer: what the
-// client already sent is read first (closing over unread bytes resets the
-// connection, which can lose the answer), then the short answer goes into the
-// empty send buffer at once.
-void refuser_occupe(const Socket& connexion) {
+// Answered at once, never waiting on the peer: what the client already sent is
+// read first (closing over unread bytes resets the connection, which can lose the
+// answer), then the short answer goes into the empty send buffer at once.
+void refuser(const Socket& connexion, const Reponse& reponse) {
   const auto maintenant = Horloge::now();
   char ignores[kTailleMorceau];
   for (int lectures = 0; lectures < 16; ++lectures)
     if (plateforme::recevoir(connexion, ignores, sizeof ignores, maintenant) <= 0) break;
-  ecrire_reponse(connexion, reponse_erreur(503, kTexteServeurOccupe), maintenant);
+  ecrire_reponse(connexion, reponse, maintenant);
 }
 
-// One of the kConnexionsMax places, held by a connection's thread and given back
-// when it ends.
-class Place {
-public:
-  static std::optional<Place> prendre(std::shared_ptr<WifiRuntime> runtime) {
-    unsigned ouvertes = runtime->connexions.load();
-    do {
-      if (ouvertes >= kConnexionsMax) return std::nullopt;
-    } while (!runtime->connexions.compare_exchange_weak(ouvertes, ouvertes + 1));
-    return Place(std::move(runtime));
-  }
-  Place(Place&&) noexcept = default;
-  Place& operator=(Place&&) = delete;
-  ~Place() {
-    if (runtime_) --runtime_->connexions;
-  }
-  WifiRuntime& runtime() const { return *runtime_; }
+// The head within its own short deadline, then the checks that need no body, then
+// the body the route wants (its bytes reserved first) within the request's deadline.
+std::optional<Reponse> traiter_connexion(WifiRuntime& runtime, const Socket& connexion,
+                                         std::string adresse) {
+  const auto debut = Horloge::now();
+  FluxConnexion flux_tete(connexion, debut + kDelaiTete);
+  auto requete = lire_tete(flux_tete);
+  if (!requete || flux_tete.echeance_passee()) return std::nullopt;
+  requete->adresse = std::move(adresse);
+  if (auto refus = refus_avant_corps(runtime, *requete)) return refus;
+  requete->longueur = corps_lu(*requete);
+  if (requete->corps.size() > requete->longueur) requete->corps.resize(requete->longueur);
+  const auto reservation = runtime.places.reserver(requete->longueur);
+  if (!reservation) return reponse_erreur(503, kTexteServeurOccupe);
+  FluxConnexion flux_corps(connexion, debut + kDelaiLecture);
+  lire_corps(flux_corps, *requete);
+  // A request still incomplete at the deadline gets no answer, even one whose
+  // body would be cut.
+  if (flux_corps.echeance_passee()) return std::nullopt;
+  return repondre(runtime, *requete);
+}
 
-private:
-  explicit Place(std::shared_ptr<WifiRuntime> runtime) : runtime_(std::move(runtime)) {}
-  std::shared_ptr<WifiRuntime> runtime_;
-};
+void servir_connexion(WifiRuntime& runtime, const Socket& connexion, std::string adresse) {
+  const auto reponse = traiter_connexion(runtime, connexion, std::move(adresse));
+  if (!reponse) return;
+  if (reponse->code == 413 || reponse->code == 503 || reponse->code == 400)
+    refuser(connexion, *reponse);
+  else
+    ecrire_reponse(connexion, *reponse, Horloge::now() + kDelaiEcriture);
+}
 
 void lancer_connexion(const std::shared_ptr<WifiRuntime>& runtime, ReserveTravailleurs& reserve,
                       Socket connexion) {
-  auto place = Place::prendre(runtime);
-  if (!place) return refuser_occupe(connexion);
+  std::string adresse = plateforme::adresse_distante(connexion);
+  auto place = runtime->places.prendre(adresse);
+  if (!place) return refuser(connexion, reponse_erreur(503, place.error()));
   // Without a thread the connection is closed unanswered and its place given back
   // with the task; the listener goes on.
-  reserve.confier([place = std::move(*place), connexion = std::move(connexion)] {
-    servir_connexion(place.runtime(), connexion);
+  reserve.confier([runtime, place = std::move(*place), connexion = std::move(connexion),
+                   adresse = std::move(adresse)]() mutable {
+    servir_connexion(*runtime, connexion, std::move(adresse));
   });
 }
 

@@ -1,6 +1,6 @@
 // The listening socket and its threads: a listener that waits for connections
 // while the running flag is set and hands each to a pool of threads, at most
-// kConnexionsMax connections at once; each reads one request, writes one answer
+// as many connections as PlacesConnexion allows; each reads one request, writes one answer
 // and closes.
 #pragma once
 
@@ -19,15 +19,13 @@ namespace korval::wifi {
 // The longest the listener waits for a connection before looking at the running flag.
 inline constexpr auto kAttenteInactive = std::chrono::milliseconds(30);
 inline constexpr auto kAttenteApresErreur = std::chrono::milliseconds(60);
-// Head and body of a request must arrive within this, else the connection is
-// closed unanswered; the whole answer must leave within kDelaiEcriture.
+// A request's head must arrive within kDelaiTete, its head and body within
+// kDelaiLecture, else the connection is closed unanswered; the whole answer must
+// leave within kDelaiEcriture. Connections beyond the places of PlacesConnexion are
+// answered 503 at once and closed.
+inline constexpr auto kDelaiTete = std::chrono::seconds(3);
 inline constexpr auto kDelaiLecture = std::chrono::seconds(10);
 inline constexpr auto kDelaiEcriture = std::chrono::seconds(5);
-// Connections served at once; beyond, a connection is answered 503 and closed, so
-// idle or slow clients cannot use up the threads and descriptors.
-inline constexpr unsigned kConnexionsMax = 64;
-inline constexpr std::string_view kTexteServeurOccupe =
-    "Trop d'appareils connectés en même temps au partage Wi-Fi. Réessayez dans un instant.";
 
 // Opens the listener unless the server already runs (port 0 meaning 47820), then
 // gives the server state. On failure the flag stays clear and ip and port keep

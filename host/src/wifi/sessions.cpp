@@ -1,5 +1,7 @@
 #include "wifi/sessions.hpp"
 
+#include <algorithm>
+
 #include "wifi/comptes.hpp"
 #include "wifi/json_outils.hpp"
 #include "wifi/texte.hpp"
@@ -83,6 +85,19 @@ nlohmann::json nouvelle_session(const nlohmann::json& compte, std::string jeton,
       {"expire_le_ms", maintenant + kDureeSessionMs},
       {"revoquee", false},
   };
+}
+
+void faire_place_session(EtatWifi& etat, std::string_view compte_id, std::int64_t maintenant) {
+  auto& sessions = etat.sessions.get_ref<nlohmann::json::array_t&>();
+  std::erase_if(sessions, [&](const nlohmann::json& s) { return !session_active(s, maintenant); });
+  std::size_t du_compte = std::ranges::count_if(
+      sessions, [&](const nlohmann::json& s) { return texte(s, "compte_id") == compte_id; });
+  // In creation order: the first of the account's are the oldest.
+  std::erase_if(sessions, [&](const nlohmann::json& s) {
+    if (du_compte < kSessionsParCompteMax || texte(s, "compte_id") != compte_id) return false;
+    --du_compte;
+    return true;
+  });
 }
 
 void revoquer_jeton(EtatWifi& etat, std::string_view jeton) {

@@ -15,6 +15,7 @@ namespace korval::wifi {
 
 inline constexpr std::int64_t kDureeSessionMs = 86'400'000;
 inline constexpr std::int64_t kInactiviteMaxMs = 300'000;
+inline constexpr std::size_t kSessionsParCompteMax = 5;
 
 struct Refus {
   int code;
@@ -39,6 +40,11 @@ nlohmann::json sessions_actives(const EtatWifi& etat, std::int64_t maintenant);
 // The session record of a sign-in from `compte` with the device's label.
 nlohmann::json nouvelle_session(const nlohmann::json& compte, std::string jeton,
                                 std::string device_label, std::int64_t maintenant);
+
+// Before a sign-in of the account: drops from memory every session that can never
+// be used again (revoked, past 24 hours or idle beyond 5 minutes), then ends the
+// account's oldest sessions so that the new one makes at most kSessionsParCompteMax.
+void faire_place_session(EtatWifi& etat, std::string_view compte_id, std::int64_t maintenant);
 
 // Marks revoked every session holding this token (compared in constant time).
 void revoquer_jeton(EtatWifi& etat, std::string_view jeton);

@@ -128,6 +128,13 @@ std::string minuscules(std::string_view texte) {
   });
 }
 
+std::string minuscules_ascii(std::string_view texte) {
+  std::string resultat(texte);
+  for (char& c : resultat)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return resultat;
+}
+
 std::string_view premiers_caracteres(std::string_view texte, std::size_t nombre) {
   std::size_t fin = 0;
   for (std::size_t compte = 0; compte < nombre && fin < texte.size(); ++compte)

@@ -18,6 +18,9 @@ std::string_view rogner(std::string_view texte);
 // Unicode lower case of a UTF-8 text.
 std::string minuscules(std::string_view texte);
 
+// Lower case of the ASCII letters only, for protocol names (header names, hosts).
+std::string minuscules_ascii(std::string_view texte);
+
 // The first `nombre` characters (code points) of a UTF-8 text.
 std::string_view premiers_caracteres(std::string_view texte, std::size_t nombre);
 

@@ -20,6 +20,7 @@ const std::vector<CibleLan> kCiblesLan = {
 OptionsWifi OptionsWifi::par_defaut() {
   OptionsWifi options;
   options.dossier_local = plateforme::dossier_donnees_locales();
+  options.nom_machine = plateforme::nom_machine();
 #ifdef KORVAL_DIST_DEVELOPPEMENT
   options.dossier_secours = std::filesystem::path(KORVAL_DIST_DEVELOPPEMENT);
 #endif

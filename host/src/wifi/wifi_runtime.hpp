@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "wifi/ecriture_etat.hpp"
 #include "wifi/limiteur_connexions.hpp"
+#include "wifi/places_connexion.hpp"
 
 namespace korval::wifi {
 
@@ -41,6 +43,8 @@ struct OptionsWifi {
   std::string adresse_ecoute = "0.0.0.0";
   std::vector<CibleLan> cibles_lan = kCiblesLan;
   DossierSecours dossier_secours;
+  // The name devices may reach the server by, besides its IP addresses.
+  std::optional<std::string> nom_machine;
 
   static OptionsWifi par_defaut();
 };
@@ -54,6 +58,9 @@ struct EtatWifi {
   nlohmann::json invitations = nlohmann::json::array();
   nlohmann::json tables = nlohmann::json::object();
   nlohmann::json tombstones = nlohmann::json::array();
+  // Bytes of the records in `tables`, kept up to date by collaborators' changes and
+  // counted again after the owner's next push (nothing until then).
+  std::optional<std::size_t> octets_tables;
   nlohmann::json sessions = nlohmann::json::array();
   nlohmann::json mutations = nlohmann::json::array();
   std::vector<std::string> applied_op_uuids;
@@ -62,8 +69,12 @@ struct EtatWifi {
   std::uint16_t port = 47820;
   bool comptes_modifies = false;
   bool invitations_modifiees = false;
-  LimiteurConnexions tentatives;
+  LimiteurConnexions tentatives{LimiteurConnexions::kParIdentifiant};  // identifier + address
+  LimiteurConnexions echecs_adresses{LimiteurConnexions::kParAdresse};
   std::optional<std::filesystem::path> dossier_local;
+  // The state file's content waiting to be written once the lock is released.
+  std::optional<EcritureEtat> ecriture_en_attente;
+  std::uint64_t ecritures_preparees = 0;
   // Snapshot text shared by every session's reader, with its revision (instantane_partage.hpp).
   std::shared_ptr<const struct InstantanePartage> instantane_partage;
 };
@@ -79,8 +90,9 @@ public:
   // Each listener serves while the flag is set and the generation is still its own,
   // so a quick stop and start never leaves an older listener running.
   std::atomic<std::uint64_t> generation{0};
-  // Connections being served now, whichever listener accepted them.
-  std::atomic<unsigned> connexions{0};
+  // Connections being served now, whichever listener accepted them, and their bodies.
+  PlacesConnexion places;
+  EcrivainEtat ecrivain;
   std::mutex verrou;
   EtatWifi etat;  // under `verrou`
 

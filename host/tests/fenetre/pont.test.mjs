@@ -31,19 +31,18 @@ test('la page de l’application trouve le pont injecté', async () => {
 test('la page enregistre un fichier dans Documents par le pont', async () => {
   const contenu = 'Quittance de loyer — mars 2026\n';
   const { ok: chemin } = await invoquer('enregistrer_fichier_local', {
-    dossierApp: 'KORVAL Domaris Pro',
-    nomFichier: 'Quittance mars.txt',
+    nomFichier: 'Quittance mars.csv',
     contenuBase64: Buffer.from(contenu).toString('base64'),
     ouvrirApres: false,
   });
-  const attendu = join(maison, 'Documents', 'KORVAL Domaris Pro', 'Quittance mars.txt');
+  const attendu = join(maison, 'Documents', 'KORVAL Domaris Pro', 'Quittance mars.csv');
   assert.equal(chemin, attendu);
   assert.equal(await readFile(attendu, 'utf8'), contenu);
 });
 
 test('les erreurs de commande parviennent à la page en français', async () => {
   const cas = [
-    ['enregistrer_fichier_local', { dossierApp: 'K', nomFichier: 'a.pdf', contenuBase64: 'QU*D', ouvrirApres: false },
+    ['enregistrer_fichier_local', { nomFichier: 'a.pdf', contenuBase64: 'QU*D', ouvrirApres: false },
       'Caractère base64 invalide'],
     ['commande_inconnue', {}, 'Commande inconnue : commande_inconnue'],
     ['ouvrir_url_externe', { url: 42 }, 'Argument invalide pour ouvrir_url_externe : url doit être un texte'],
@@ -68,7 +67,7 @@ test('un cadre d’une autre origine dans la page n’atteint pas le pont', asyn
     const canal = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.korval;
     let essai = 'aucun canal';
     if (canal) {
-      const args = { dossierApp: 'KORVAL Domaris Pro', nomFichier: 'intrus.txt', contenuBase64: 'QUJD', ouvrirApres: false };
+      const args = { nomFichier: 'intrus.csv', contenuBase64: 'QUJD', ouvrirApres: false };
       essai = await canal
         .postMessage(JSON.stringify({ commande: 'enregistrer_fichier_local', arguments: JSON.stringify(args) }))
         .then(() => 'écrit', (e) => 'refusé : ' + e);
@@ -77,7 +76,7 @@ test('un cadre d’une autre origine dans la page n’atteint pas le pont', asyn
   `);
   await session.cadre(null);
   assert.deepEqual(vu, { ok: { pont: 'undefined', essai: 'aucun canal' } });
-  await assert.rejects(access(join(maison, 'Documents', 'KORVAL Domaris Pro', 'intrus.txt')));
+  await assert.rejects(access(join(maison, 'Documents', 'KORVAL Domaris Pro', 'intrus.csv')));
 });
 
 test('la politique de la page refuse les cadres data: et garde le cadre vide de même origine', async () => {

@@ -12,15 +12,17 @@ namespace {
 using tests::FichierLocalTest;
 using tests::lire_fichier;
 
-TEST_F(FichierLocalTest, OuvreLeFichierApresLAvoirEcrit) {
-  const auto chemin = enregistrer_fichier_local({"KORVAL", "bail.pdf", "QUJD", true});
+TEST_F(FichierLocalTest, OuvreLeFichierApresLAvoirEcritSaufUneSauvegarde) {
+  const auto sauvegarde = enregistrer_fichier_local({"sauvegarde.json", "QUJD", true});
+  ASSERT_TRUE(sauvegarde.has_value()) << sauvegarde.error();
+  const auto chemin = enregistrer_fichier_local({"bail.pdf", "QUJD", true});
   ASSERT_TRUE(chemin.has_value()) << chemin.error();
   EXPECT_EQ(attendre_ouverture(), *chemin);
 }
 
 TEST_F(FichierLocalTest, EchecDOuvertureNAnnulePasLEnregistrement) {
   env_.definir("PATH", (racine_.chemin() / "vide").string());
-  const auto chemin = enregistrer_fichier_local({"KORVAL", "bail.pdf", "QUJD", true});
+  const auto chemin = enregistrer_fichier_local({"bail.pdf", "QUJD", true});
   ASSERT_TRUE(chemin.has_value()) << chemin.error();
   EXPECT_EQ(lire_fichier(*chemin), "ABC");
 }

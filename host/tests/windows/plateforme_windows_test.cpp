@@ -22,33 +22,23 @@ TEST_F(FichierLocalTest, ProfilAccentueDeBoutEnBout) {
   env_.definir("USERPROFILE", profil);
   EXPECT_EQ(plateforme::variable_environnement("USERPROFILE"), profil);
 
-  const auto chemin = enregistrer_fichier_local({"KORVAL", "bail.txt", "QUJD", false});
+  const auto chemin = enregistrer_fichier_local({"bail.pdf", "QUJD", false});
   ASSERT_TRUE(chemin.has_value()) << chemin.error();
   // UTF-8 for the page; on the disk under its real UTF-16 name.
   const fs::path attendu =
-      racine_.chemin() / L"\u00c9lodie Ngoma" / L"Documents" / L"KORVAL" / L"bail.txt";
+      racine_.chemin() / L"\u00c9lodie Ngoma" / L"Documents" / L"KORVAL Domaris Pro" / L"bail.pdf";
   EXPECT_EQ(*chemin, attendu.string());
   EXPECT_TRUE(fs::exists(attendu));
 }
 
 TEST_F(FichierLocalTest, NomsReservesParWindowsRefusesSansRienEcrire) {
-  struct Cas {
-    std::string dossier, nom, debut_erreur;
-  };
-  const std::vector<Cas> cas = {
-      {"KORVAL", "CON", "Écriture fichier impossible : nom réservé"},
-      {"KORVAL", "nul.pdf", "Écriture fichier impossible : nom réservé"},
-      {"KORVAL", "Com1.txt", "Écriture fichier impossible : nom réservé"},
-      {"KORVAL", "LPT9.tar.gz", "Écriture fichier impossible : nom réservé"},
-      {"KORVAL", "AUX .pdf", "Écriture fichier impossible : nom réservé"},
-      {"PRN", "bail.pdf", "Création dossier impossible : nom réservé"},
-  };
-  for (const auto& [dossier, nom, debut_erreur] : cas) {
-    SCOPED_TRACE(dossier + "/" + nom);
-    const auto resultat = enregistrer_fichier_local({dossier, nom, "QUJD", false});
+  for (const std::string nom : {"CON.pdf", "nul.pdf", "Com1.csv", "LPT9.json", "AUX .pdf"}) {
+    SCOPED_TRACE(nom);
+    const auto resultat = enregistrer_fichier_local({nom, "QUJD", false});
     ASSERT_FALSE(resultat.has_value()) << *resultat;
-    EXPECT_TRUE(resultat.error().starts_with(debut_erreur)) << resultat.error();
-    EXPECT_TRUE(!fs::exists(documents() / dossier) || fs::is_empty(documents() / dossier));
+    EXPECT_TRUE(resultat.error().starts_with("Écriture fichier impossible : nom réservé"))
+        << resultat.error();
+    EXPECT_TRUE(fs::is_empty(documents() / "KORVAL Domaris Pro"));
   }
 }
 
