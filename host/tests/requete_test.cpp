@@ -124,6 +124,23 @@ TEST(LireRequete, LitLaLigneLesEntetesEtLeCorps) {
   }
 }
 
+TEST(LireRequete, HoteRogneEtAbsentDistingues) {
+  EXPECT_EQ(lire({"GET / HTTP/1.1\r\nhOsT:  poste:47820 \r\n\r\n"})->hote, "poste:47820");
+  EXPECT_EQ(lire({"GET / HTTP/1.1\r\nHost:\r\n\r\n"})->hote, "");
+  EXPECT_FALSE(lire({"GET / HTTP/1.1\r\nX-Host: a\r\n\r\n"})->hote.has_value());
+}
+
+// The head is read alone first: of the bytes that came with it, only the announced
+// body is kept, and the rest of the body waits for lire_corps.
+TEST(LireTete, GardeLeDebutDuCorpsSansLireLaSuite) {
+  FluxMemoire flux({"POST /x HTTP/1.1\r\nContent-Length: 6\r\n\r\nabc", "def", "ghi"}, false);
+  auto tete = lire_tete(flux);
+  ASSERT_TRUE(tete.has_value());
+  EXPECT_EQ(tete->corps, "abc");
+  lire_corps(flux, *tete);
+  EXPECT_EQ(tete->corps, "abcdef");
+}
+
 TEST(LireRequete, CorpsInterrompuParUnEchecGardeCeQuiEstArrive) {
   const auto requete = lire({"POST /x HTTP/1.1\r\nContent-Length: 8\r\n\r\nab", "cd"}, true);
   ASSERT_TRUE(requete.has_value());

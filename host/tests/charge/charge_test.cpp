@@ -3,6 +3,7 @@
 // every 20 ms; then the same with the process killed and restarted mid-load.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -163,6 +164,44 @@ TEST_F(ChargeWifiTest, ArretBrutalPuisRedemarrageLesRenvoisSontIdempotents) {
       "[ charge ] arrêt après %zu acceptés ; %zu tirés ; %zu perdus avec le processus ; "
       "%zu renvois idempotents ; %zu réponses idempotentes en cours de charge\n",
       avant_arret.size(), tirees.size(), perdues, dernieres.size(), repondues_idempotentes);
+}
+
+// One device holding every connection it can with heads it never finishes, and
+// opening new ones as they close, while another device asks one thing after
+// another: the other device is answered every time.
+TEST_F(ChargeWifiTest, UnAppareilAbusifNePrivePersonneDeService) {
+  std::atomic<bool> fini = false;
+  std::atomic<unsigned> ouvertes = 0;
+  std::thread abusif([&] {
+    std::vector<korval::tests::SocketClient> sockets;
+    while (!fini) {
+      std::erase_if(sockets, [](auto fd) {
+        if (!korval::tests::attendre_lisible(fd, 0)) return false;
+        tests::fermer_client(fd);
+        return true;
+      });
+      while (sockets.size() < 64) {
+        const auto fd = tests::connecter_boucle(port_, 0, "127.0.0.66");
+        if (fd < 0) break;
+        korval::tests::envoyer_brut(fd, "GET / HTTP/1.1\r\n", 16);
+        sockets.push_back(fd);
+        ++ouvertes;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (const auto fd : sockets) tests::fermer_client(fd);
+  });
+  std::map<int, int> codes;
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+  while (std::chrono::steady_clock::now() < fin)
+    ++codes[tests::requete_http(port_, "GET", "/api/wifi/info", "", "", "127.0.0.2").code];
+  fini = true;
+  abusif.join();
+  std::printf("[ charge ] appareil abusif : %u connexions ouvertes ; appareil normal :", ouvertes.load());
+  for (const auto& [code, nombre] : codes) std::printf(" %d × %d", nombre, code);
+  std::printf("\n");
+  EXPECT_EQ(codes.size(), 1u);
+  EXPECT_GT(codes[200], 0);
 }
 
 }  // namespace

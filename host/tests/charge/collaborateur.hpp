@@ -1,4 +1,4 @@
-// One collaborator's browser under load: it signs in, then sends its changes one
+// One collaborator's browser under load, from its own loopback address: it signs in, then sends its changes one
 // at a time, nine records of its own and one shared by everybody. A change that
 // gets no answer (server down) is sent again as it was, same op_uuid; one refused
 // for its version is sent again on top of the host's current record. Every version
@@ -25,7 +25,11 @@ class Collaborateur {
 public:
   Collaborateur(int numero, const std::atomic<std::uint16_t>& port, std::atomic<int>& repondues,
                 Echeance echeance)
-      : numero_(numero), port_(port), repondues_(repondues), echeance_(echeance) {}
+      : numero_(numero),
+        adresse_("127.0.0." + std::to_string(10 + numero)),
+        port_(port),
+        repondues_(repondues),
+        echeance_(echeance) {}
 
   void travailler() {
     travailler_jusqu_au_bout();
@@ -40,8 +44,8 @@ public:
   // Sends until the host answers; nothing when the deadline passes first.
   std::optional<tests::ReponseHttp> poster(const json& mutation) const {
     while (std::chrono::steady_clock::now() < echeance_) {
-      auto reponse =
-          tests::requete_http(port_, "POST", "/api/wifi/mutate", mutation.dump(), jeton_);
+      auto reponse = tests::requete_http(port_, "POST", "/api/wifi/mutate", mutation.dump(),
+                                         jeton_, adresse_.c_str());
       if (reponse.recue) return reponse;
       ++echecs_;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -80,7 +84,8 @@ private:
   bool connecter() {
     const json corps = {{"identifiant", identifiant(numero_)}, {"pin_hash_hex", pin(numero_)}};
     while (std::chrono::steady_clock::now() < echeance_) {
-      const auto reponse = tests::requete_http(port_, "POST", "/api/wifi/login", corps.dump());
+      const auto reponse =
+          tests::requete_http(port_, "POST", "/api/wifi/login", corps.dump(), "", adresse_.c_str());
       if (reponse.code == 200) {
         jeton_ = json::parse(reponse.corps)["token"];
         return true;
@@ -123,6 +128,7 @@ private:
   }
 
   const int numero_;
+  const std::string adresse_;  // each phone has its own address on the network
   const std::atomic<std::uint16_t>& port_;
   std::atomic<int>& repondues_;
   const Echeance echeance_;
