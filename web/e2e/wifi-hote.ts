@@ -4,13 +4,15 @@
 // on a LAN).
 import { spawn, type ChildProcessWithoutNullStreams } from 'node:child_process';
 import { mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { hostname, tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
 import { chromium, expect, type Browser, type Page } from '@playwright/test';
 
 const RACINE = resolve(import.meta.dirname, '../..');
-export const NOM_HOTE = 'maitre.test';
+// The machine's own name, as the system gives it: the only name the server answers
+// to besides its IP addresses.
+export const NOM_HOTE = hostname().split('.')[0];
 
 export class HoteWifi {
   private readonly processus: ChildProcessWithoutNullStreams;

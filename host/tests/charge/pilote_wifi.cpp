@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commandes/table_commandes.hpp"
+#include "plateforme/plateforme.hpp"
 #include "wifi/commandes_wifi.hpp"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   options.dossier_local = argv[1];
   options.adresse_ecoute = "127.0.0.1";
   options.cibles_lan = {{"127.0.0.1", 80}};
+  options.nom_machine = korval::plateforme::nom_machine();
   auto runtime = std::make_shared<korval::wifi::WifiRuntime>(options);
   korval::commandes::TableCommandes table;
   korval::wifi::enregistrer_commandes_wifi(table, runtime);
