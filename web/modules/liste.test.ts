@@ -3,6 +3,7 @@ import { moduleParId } from './catalogue';
 import {
   fichesAffichees,
   fichesPourIndicateurs,
+  memesFiltres,
   normaliserRecherche,
   ordonnerParModification,
   TOUS,
@@ -129,5 +130,46 @@ describe('indicateurs', () => {
       { libelle: 'Logements (Loué)', estMontant: false, valeur: 1 },
       { libelle: 'Total logements', estMontant: false, valeur: 1 },
     ]);
+  });
+});
+
+describe('période', () => {
+  const payee = 'Payé — Quittance émise';
+  const quittances: Fiche[] = [
+    { id: 'decembre', code_quittance: 'LOY-2026-0001', date_echeance: '05/12/2025', statut: payee, montant_total: 150000, reste_a_payer: 0 },
+    { id: 'janvier', code_quittance: 'LOY-2026-0002', date_echeance: '05/01/2026', statut: payee, montant_total: 150000, reste_a_payer: 0 },
+    { id: 'fevrier', code_quittance: 'LOY-2026-0003', date_echeance: '05/02/2026', statut: 'Paiement partiel', montant_total: 65000, reste_a_payer: 25000 },
+    { id: 'sans-date', code_quittance: 'LOY-2026-0004', statut: payee, montant_total: 65000, reste_a_payer: 0 },
+  ];
+  const annee2026 = { du: '01/01/2026', au: '31/12/2026' };
+  const affichees = (autres: Partial<CriteresListe>) => fichesAffichees(quittances, loyers, criteres(autres), estMontant);
+
+  it('compte une année par la date d’échéance, non par l’année écrite dans le code', () => {
+    expect(affichees({ recherche: '2026' }).map((f) => f.id)).toEqual(['decembre', 'janvier', 'fevrier', 'sans-date']);
+    const annee = affichees({ periode: annee2026 });
+    expect(annee.map((f) => f.id)).toEqual(['janvier', 'fevrier']);
+    expect(valeursIndicateurs(loyers, annee).map((i) => i.valeur)).toEqual([215000, 25000, 1, 2]);
+  });
+
+  it.each<[string, Partial<CriteresListe>, string[]]>([
+    ['avec le filtre de statut', { periode: annee2026, filtreStatut: payee }, ['janvier']],
+    ['avec une recherche', { periode: annee2026, recherche: '0003' }, ['fevrier']],
+    ['triée', { periode: annee2026, triColonne: 'date_echeance', triSens: 'desc' }, ['fevrier', 'janvier']],
+  ])('se combine %s', (_cas, autres, attendus) => {
+    expect(affichees(autres).map((f) => f.id)).toEqual(attendus);
+  });
+});
+
+describe('changement de filtres', () => {
+  const base = criteres({ recherche: 'loyer', periode: { du: '01/01/2026', au: '' } });
+  it.each<[string, Partial<CriteresListe>, boolean]>([
+    ['un autre tri', { triColonne: 'montant_total', triSens: 'desc' }, true],
+    ['la même période réécrite', { periode: { du: '01/01/2026', au: '' } }, true],
+    ['une autre recherche', { recherche: 'loyers' }, false],
+    ['un autre statut', { filtreStatut: 'Annulé' }, false],
+    ['une autre fin de période', { periode: { du: '01/01/2026', au: '3' } }, false],
+    ['la période retirée', { periode: { du: '', au: '' } }, false],
+  ])('%s : mêmes filtres = %s', (_cas, changement, memes) => {
+    expect(memesFiltres(base, { ...base, ...changement })).toBe(memes);
   });
 });

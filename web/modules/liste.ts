@@ -1,6 +1,8 @@
-// The records a module list displays, from the loaded records, the search,
-// the status filter and the sort; and the records its indicators count.
+// The records a module list displays, from the loaded records, the status
+// filter, the period, the search and the sort; and the records its indicators count.
 import { nombreOuZero } from './formules';
+import { filtrerParPeriode, PERIODE_VIDE, type Periode } from './periode';
+import { cleDatePeriode } from './reperes-module';
 import type { DefinitionChamp, DefinitionModule, Fiche, TypeChamp } from './types';
 import { texteValeur } from './valeurs-fiche';
 
@@ -12,6 +14,8 @@ export const TOUS = 'TOUS';
 export interface CriteresListe {
   readonly recherche: string;
   readonly filtreStatut: string;
+  /** The period on the module's main date; none when absent. */
+  readonly periode?: Periode;
   /** The key of the sort column, or empty for the loading order. */
   readonly triColonne: string;
   readonly triSens: SensTri;
@@ -99,16 +103,23 @@ export function trierFiches(
   return trierSelon(fiches, (fiche) => texteValeur(fiche[colonne]), COLLATION_FRANCAISE.compare, facteur);
 }
 
-/** The records shown: filtered by status, then searched, then sorted when a column is chosen. */
+/** The records shown: filtered by status and period, then searched, then sorted when a column is chosen. */
 export function fichesAffichees(
   fiches: readonly Fiche[],
   module: DefinitionModule,
   criteres: CriteresListe,
   estMontant: EstMontant,
 ): readonly Fiche[] {
-  const trouvees = rechercher(filtrerParStatut(fiches, module, criteres.filtreStatut), criteres.recherche);
+  const dansPeriode = filtrerParPeriode(filtrerParStatut(fiches, module, criteres.filtreStatut), cleDatePeriode(module), criteres.periode ?? PERIODE_VIDE);
+  const trouvees = rechercher(dansPeriode, criteres.recherche);
   if (criteres.triColonne === '') return trouvees;
   return trierFiches(trouvees, module, criteres.triColonne, criteres.triSens, estMontant);
+}
+
+/** Whether two criteria keep the same records (they may differ in sort only). */
+export function memesFiltres(a: CriteresListe, b: CriteresListe): boolean {
+  const [pa, pb] = [a.periode ?? PERIODE_VIDE, b.periode ?? PERIODE_VIDE];
+  return a.recherche === b.recherche && a.filtreStatut === b.filtreStatut && pa.du === pb.du && pa.au === pb.au;
 }
 
 /** What the indicators count: the displayed records that are not samples, or all of them when only samples are shown. */

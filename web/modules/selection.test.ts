@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import {
   basculerSelection,
   basculerToutSelectionner,
+  designationSuppression,
   fichesSelectionneesAffichees,
   retirerDeSelection,
   toutEstSelectionne,
@@ -31,5 +32,19 @@ describe('sélection', () => {
 
   it('oublie les fiches supprimées', () => {
     expect(retirerDeSelection(['a', 'b', 'c'], ['c', 'a', 'x'])).toEqual(['b']);
+  });
+});
+
+describe('désignation d’une suppression', () => {
+  const quittances = (...codes: string[]) => codes.map((code, i) => ({ id: `0123456789-${i}`, code_quittance: code }));
+  it.each<[string[], string]>([
+    [['LOY-1'], '1 élément : LOY-1'],
+    [['LOY-1', 'LOY-2'], '2 éléments : LOY-1 et LOY-2'],
+    [['LOY-1', '  ', 'LOY-3'], '3 éléments : LOY-1, 01234567 et LOY-3'],
+    [['LOY-1', 'LOY-2', 'LOY-3', 'LOY-4'], '4 éléments : LOY-1, LOY-2, LOY-3 et 1 autre'],
+    [['A', 'B', 'C', 'D', 'E', 'F', 'G'], '7 éléments : A, B, C et 4 autres'],
+    [['X'.repeat(45)], `1 élément : ${'X'.repeat(40)}…`],
+  ])('%j', (codes, designation) => {
+    expect(designationSuppression(quittances(...codes), 'code_quittance')).toBe(designation);
   });
 });

@@ -11,11 +11,12 @@ describe('vue sauvegardée', () => {
     expect(vueAOuvrir(travaux)).toEqual({
       recherche: '',
       filtreStatut: 'TOUS',
+      periode: { du: '', au: '' },
       triColonne: 'date_intervention',
       triSens: 'desc',
       scrollY: 0,
     });
-    const laissee = { recherche: 'plomberie', filtreStatut: 'En cours', triColonne: 'montant_total', triSens: 'desc', scrollY: 420 } as const;
+    const laissee = { recherche: 'plomberie', filtreStatut: 'En cours', periode: { du: '01/01/2026', au: '' }, triColonne: 'montant_total', triSens: 'desc', scrollY: 420 } as const;
     sauvegarderVue('module4', laissee);
     expect(vueAOuvrir(travaux)).toEqual(laissee);
     expect(vueAOuvrir(locataires).triColonne).toBe('date_entree');

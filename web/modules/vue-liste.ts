@@ -1,6 +1,7 @@
-// What a module list remembers while the page lives (search, filter, sort and
-// scroll position per module), and the texts its header and columns show.
+// What a module list remembers while the page lives (search, filters, period,
+// sort and scroll position per module), and the texts its header and columns show.
 import { TOUS, type CriteresListe, type SensTri } from './liste';
+import { PERIODE_VIDE } from './periode';
 import type { DefinitionModule, Fiche } from './types';
 
 export interface EtatVueListe extends CriteresListe {
@@ -18,12 +19,13 @@ export function sauvegarderVue(idModule: string, etat: EtatVueListe): void {
   vuesSauvegardees.set(idModule, etat);
 }
 
-/** The view a module opens on: its saved one, else no search, every status, the default sort, the top of the page. */
+/** The view a module opens on: its saved one, else no search, every status, no period, the default sort, the top of the page. */
 export function vueAOuvrir(module: DefinitionModule): EtatVueListe {
   return (
     vuesSauvegardees.get(module.id) ?? {
       recherche: '',
       filtreStatut: TOUS,
+      periode: PERIODE_VIDE,
       triColonne: module.triDefaut.colonne,
       triSens: module.triDefaut.sens,
       scrollY: 0,
