@@ -1,6 +1,7 @@
 // Snapshot timings of the Wi-Fi host at 1,000 and 10,000 records: applying the
 // owner's snapshot (parse, replay of queued changes, swap) and serving it to a
-// collaborator (session check and the JSON answer), in process and over 127.0.0.1.
+// collaborator (session check and the JSON answer; the first reader of a revision
+// writes the text every reader shares), in process and over 127.0.0.1.
 //   bench/wifi/instantane.sh
 #include <algorithm>
 #include <chrono>
@@ -8,55 +9,26 @@
 #include <vector>
 
 #include "client_http.hpp"
-#include "wifi/acces.hpp"
+#include "fiches_banc.hpp"
 #include "wifi/commandes_wifi.hpp"
 #include "wifi/routes.hpp"
 #include "wifi/serveur.hpp"
 
 using namespace korval::wifi;
+using korval::banc::fiche;
+using korval::banc::numerote;
 using nlohmann::json;
 using Chrono = std::chrono::steady_clock;
 
 namespace {
 
-std::string numerote(std::string prefixe, int n) { return prefixe.append(std::to_string(n)); }
-
-json fiche(int n) {
-  json f = {{"id", numerote("q", n)},
-            {"op_uuid", numerote("op-", n)},
-            {"version_enregistrement", 3},
-            {"cree_le", "2026-01-01T00:00:00.000Z"},
-            {"modifie_le", "2026-02-01T00:00:00.000Z"},
-            {"est_exemple", false},
-            {"est_formation", false},
-            {"montant_total", 75000 + n},
-            {"montant_paye", 50000}};
-  for (const char* cle :
-       {"code_quittance", "date_echeance", "date_paiement", "logement_locataire", "periode_loyer",
-        "mode_paiement", "statut", "observations", "locataire", "telephone"})
-    f[cle] = numerote(std::string(cle) + " — valeur de la fiche ", n);
-  return f;
-}
-
-json instantane(int fiches) {
-  json table = json::array();
-  for (int n = 0; n < fiches; ++n) table.push_back(fiche(n));
-  return {{"app_nom", "KORVAL Domaris Pro"},
-          {"structure", {{"nomOrganisme", "SCI Mabiala"}}},
-          {"comptes",
-           {{{"id", "c1"},
-             {"identifiant", "gael"},
-             {"role", "gestionnaire"},
-             {"actif", true},
-             {"pin_hash_hex", "aa"}}}},
-          {"tables", {{"loyers_quittances", table}}},
-          {"tombstones", json::array()}};
-}
-
-template <class F>
-double mediane_ms(int repetitions, F&& tache) {
+// Median time of `tache`, each run after an untimed `preparer`.
+template <class F, class P = void (*)()>
+double mediane_ms(
+    int repetitions, F&& tache, P&& preparer = [] {}) {
   std::vector<double> mesures;
   for (int i = 0; i < repetitions; ++i) {
+    preparer();
     const auto debut = Chrono::now();
     tache();
     mesures.push_back(std::chrono::duration<double, std::milli>(Chrono::now() - debut).count());
@@ -70,16 +42,12 @@ void mesurer(int fiches) {
   options.adresse_ecoute = "127.0.0.1";
   options.cibles_lan = {{"127.0.0.1", 80}};
   auto runtime = std::make_shared<WifiRuntime>(options);
-  const std::string texte = instantane(fiches).dump();
+  const std::string texte = korval::banc::instantane(fiches).dump();
   const auto etat = json::parse(*demarrer_serveur_wifi(runtime, 0, texte));
   const auto port = etat["port"].get<std::uint16_t>();
-  std::string jeton;
+  const std::string jeton = korval::banc::connecter_gestionnaire(*runtime);
   {
     std::lock_guard verrou(runtime->verrou);
-    jeton = json::parse(traiter_connexion(runtime->etat,
-                                          {{"identifiant", "gael"}, {"pin_hash_hex", "aa"}},
-                                          runtime->maintenant())
-                            .corps)["token"];
     for (int n = 0; n < 100; ++n)  // changes still queued, replayed by every snapshot
       runtime->etat.mutations.push_back({{"op_uuid", numerote("m", n)},
                                          {"type", "upsert"},
@@ -94,8 +62,11 @@ void mesurer(int fiches) {
   requete.chemin = "/api/wifi/snapshot";
   requete.jeton = jeton;
   std::size_t octets = 0;
-  const double servir =
-      mediane_ms(repetitions, [&] { octets = repondre(*runtime, requete).corps.size(); });
+  const auto servir_ms = [&] { octets = repondre(*runtime, requete).corps.size(); };
+  // The first reader of a revision writes the shared text; the next ones copy it.
+  const double premier = mediane_ms(
+      repetitions, servir_ms, [&] { (void)maj_snapshot_wifi(*runtime, R"({"structure":{}})"); });
+  const double suivant = mediane_ms(repetitions, servir_ms);
   const double http = mediane_ms(repetitions, [&] {
     octets = korval::wifi::tests::requete_http(port, "GET", "/api/wifi/snapshot", "", jeton)
                  .corps.size();
@@ -103,8 +74,9 @@ void mesurer(int fiches) {
   arreter(*runtime);
   std::printf(
       "%6d fiches (instantané de %.1f Mo, 100 changements en file) : appliquer %7.1f ms, "
-      "servir %7.1f ms, GET /api/wifi/snapshot sur 127.0.0.1 %7.1f ms (%zu octets)\n",
-      fiches, texte.size() / 1e6, appliquer, servir, http, octets);
+      "servir %7.1f ms au premier lecteur d'une révision, %7.1f ms aux suivants, "
+      "GET /api/wifi/snapshot sur 127.0.0.1 %7.1f ms (%zu octets)\n",
+      fiches, texte.size() / 1e6, appliquer, premier, suivant, http, octets);
 }
 
 }  // namespace
