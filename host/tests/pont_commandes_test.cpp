@@ -55,12 +55,10 @@ protected:
                                journal_ += arguments["valeur"].get<std::string>();
                                return json(journal_);
                              });
-    (void)table_.enregistrer("echouer", {}, [](const json&) -> Resultat {
-      return std::unexpected("Refusé : essai");
-    });
-    (void)table_.enregistrer("lever", {}, [](const json&) -> Resultat {
-      throw std::runtime_error("mémoire épuisée");
-    });
+    (void)table_.enregistrer(
+        "echouer", {}, [](const json&) -> Resultat { return std::unexpected("Refusé : essai"); });
+    (void)table_.enregistrer(
+        "lever", {}, [](const json&) -> Resultat { throw std::runtime_error("mémoire épuisée"); });
     (void)table_.enregistrer("attendre", {}, [this](const json&) -> Resultat {
       liberation_.wait_for(std::chrono::seconds(30));
       return json(nullptr);

@@ -1,8 +1,9 @@
 // Shared by the GTK backend's files: the state the callbacks work on.
 #pragma once
 
-#include <string>
 #include <webkit2/webkit2.h>
+
+#include <string>
 
 #include "commandes/pont_commandes.hpp"
 #include "commandes/table_commandes.hpp"

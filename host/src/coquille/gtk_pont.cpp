@@ -90,9 +90,9 @@ void installer_pont(const EtatCoquille& etat, WebKitWebView* vue) {
   webkit_user_content_manager_register_script_message_handler_with_reply(contenu, canal.c_str(),
                                                                          monde.c_str());
   const std::string signal = "script-message-with-reply-received::" + canal;
-  g_signal_connect_data(contenu, signal.c_str(), G_CALLBACK(recevoir), new ContextePont{etat, vue},
-                        [](gpointer pont, GClosure*) { delete static_cast<ContextePont*>(pont); },
-                        GConnectFlags{});
+  g_signal_connect_data(
+      contenu, signal.c_str(), G_CALLBACK(recevoir), new ContextePont{etat, vue},
+      [](gpointer pont, GClosure*) { delete static_cast<ContextePont*>(pont); }, GConnectFlags{});
 
   // Both scripts go to the top frame only: frames inside the page get neither.
   const std::string relais(kScriptRelais);
@@ -103,9 +103,9 @@ void installer_pont(const EtatCoquille& etat, WebKitWebView* vue) {
   webkit_user_script_unref(script_relais);
 
   const std::string source(kScriptPont);
-  WebKitUserScript* script = webkit_user_script_new(
-      source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-      nullptr, nullptr);
+  WebKitUserScript* script =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(contenu, script);
   webkit_user_script_unref(script);
 }

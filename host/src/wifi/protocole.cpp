@@ -24,8 +24,7 @@ Reponse traiter_instantane(EtatWifi& etat, std::string_view jeton, std::int64_t 
   // Only the session's own members are written here; the rest, shared by every
   // reader of this revision, follows them since it sorts after them.
   const auto partage = partie_commune_instantane(etat);
-  const std::string tete =
-      texte_json({{"compte", copie_publique(session->compte)}, {"ok", true}});
+  const std::string tete = texte_json({{"compte", copie_publique(session->compte)}, {"ok", true}});
   std::string corps;
   corps.reserve(tete.size() + partage->texte.size());
   corps.append(tete, 0, tete.size() - 1).append(",").append(partage->texte);
