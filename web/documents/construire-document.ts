@@ -9,11 +9,13 @@ import { geometriePage } from './geometrie-page';
 import type { Structure } from './identite';
 import { estMontant, formaterMontant } from './montants';
 
-/** What a request needs besides the records: the module on screen, the identity and the module's table settings. */
+/** What a request needs besides the records: the module on screen, the identity, the module's table settings and the list's period. */
 export interface ContexteDocument {
   module: DefinitionModule;
   structure: Structure;
   preferences: PreferencesAlignement;
+  /** "Période : du … au …" when the list is narrowed to a period; list documents carry it after their title. */
+  periode?: string | null;
 }
 
 /** The keys of a table document: the list columns, then in landscape further non-textarea fields. */
@@ -83,7 +85,9 @@ export function construireDocument(
 ): DemandeDocument {
   const unique = fiches.length === 1 ? fiches[0] : undefined;
   const ref = unique ? reference(contexte.module, unique) : undefined;
-  const commun = { titre, dateDocument: dateDuJour(), structure: contexte.structure, signable, orientation, typeDocument, ...(ref === undefined ? {} : { reference: ref }) };
+  // Every rendering (preview, PDF, print) shows the title: the period goes with it.
+  const titreComplet = typeDocument === 'liste' && contexte.periode ? `${titre} · ${contexte.periode}` : titre;
+  const commun = { titre: titreComplet, dateDocument: dateDuJour(), structure: contexte.structure, signable, orientation, typeDocument, ...(ref === undefined ? {} : { reference: ref }) };
   if (typeDocument === 'fiche' && unique) {
     const fiche = demandeFiche(contexte, unique, orientation);
     return { ...commun, ...fiche, alignements: fiche.entetes.map(() => 'left' as const) };

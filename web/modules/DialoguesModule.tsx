@@ -1,6 +1,8 @@
-// The module view's dialogs: unsaved changes in the form, and delete confirmation.
+// The module view's dialogs: unsaved changes in the form, delete confirmation,
+// and the choice a CSV import asks for.
 import { Icone } from '../app/Icone';
 import { CadreDialogue } from './CadreDialogue';
+import { bilanPlan, type PlanImport } from './csv-plan';
 
 export function DialogueSaisieNonEnregistree(props: { continuer: () => void; abandonner: () => void; enregistrer: () => void }) {
   return (
@@ -37,6 +39,50 @@ export function DialogueSuppression(props: { designation: string; annuler: () =>
         <button type="button" className="korval-btn destructif" data-testid="confirmer-suppression" onClick={props.confirmer}>
           <Icone nom="corbeille" />
           Confirmer la suppression
+        </button>
+      </div>
+    </CadreDialogue>
+  );
+}
+
+type CasImport = 'differentes' | 'nouvelles' | 'rien';
+
+const CONSIGNES: Record<CasImport, { texte: string; bouton: string }> = {
+  differentes: {
+    texte: 'Les lignes identiques ne seront pas ajoutées une seconde fois. Mettre à jour les fiches différentes avec les valeurs du fichier, ou les laisser telles quelles ?',
+    bouton: 'Mettre à jour les différentes',
+  },
+  nouvelles: { texte: 'Les lignes identiques ne seront pas ajoutées une seconde fois.', bouton: 'Importer les nouvelles' },
+  rien: { texte: 'Rien à importer : chaque ligne du fichier est déjà enregistrée.', bouton: 'Fermer' },
+};
+
+const casImport = (plan: PlanImport): CasImport =>
+  plan.differentes.length > 0 ? 'differentes' : plan.nouvelles.length > 0 ? 'nouvelles' : 'rien';
+
+/** What an import's lines would do; asks what to do with the different ones, if any. */
+export function DialogueImport(props: { plan: PlanImport; confirmer: (mettreAJour: boolean) => void; annuler: () => void }) {
+  const cas = casImport(props.plan);
+  const { texte, bouton } = CONSIGNES[cas];
+  return (
+    <CadreDialogue libelle="Importer le fichier CSV" annuler={props.annuler}>
+      <h2>Importer le fichier CSV</h2>
+      <p>
+        <strong>{bilanPlan(props.plan)}</strong>
+      </p>
+      <p>{texte}</p>
+      <div className="korval-actions">
+        {cas !== 'rien' && (
+          <button type="button" className="korval-btn" data-korval-bouton-sur onClick={props.annuler}>
+            Annuler
+          </button>
+        )}
+        {cas === 'differentes' && (
+          <button type="button" className="korval-btn" onClick={() => props.confirmer(false)}>
+            Ignorer les différentes
+          </button>
+        )}
+        <button type="button" className="korval-btn primaire" onClick={() => props.confirmer(cas === 'differentes')}>
+          {bouton}
         </button>
       </div>
     </CadreDialogue>

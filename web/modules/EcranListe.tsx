@@ -1,13 +1,17 @@
-// The module list: header, message, indicators, search and filter, selection
-// actions and the records.
+// The module list: header, message, period, indicators, search and filter,
+// selection actions, the records and the CSV import's choice.
 import { Banniere } from '../app/Banniere';
 import { Icone } from '../app/Icone';
 import { formaterMontant } from '../documents/montants';
 import type { Droits } from '../security/droits';
 import { BarreAlignement, BoutonAlignement } from './BarreAlignement';
+import { DialogueImport } from './DialoguesModule';
+import { FiltrePeriode } from './FiltrePeriode';
 import { champStatutModule, TOUS, valeursIndicateurs } from './liste';
 import { OutilsListe } from './OutilsListe';
-import { basculerSelection, basculerToutSelectionner } from './selection';
+import { libellePeriode, PERIODE_VIDE } from './periode';
+import { cleDatePeriode } from './reperes-module';
+import { basculerSelection, basculerToutSelectionner, fichesSelectionneesAffichees } from './selection';
 import { OutilsCsv } from './OutilsCsv';
 import { SelecteurTri } from './SelecteurTri';
 import { TableFiches } from './TableFiches';
@@ -16,7 +20,6 @@ import type { Alignement } from './useAlignement';
 import type { CsvModule } from './useCsvModule';
 import type { DocumentsModule } from './useDocumentsModule';
 import type { ListeModule } from './useListeModule';
-import { texteValeur } from './valeurs-fiche';
 import { sousTitreListe, triApresClic } from './vue-liste';
 
 interface Props {
@@ -24,15 +27,14 @@ interface Props {
   liste: ListeModule;
   droits: Droits;
   devise: string;
-  selection: string[];
-  changerSelection: (selection: string[]) => void;
   message: string | null;
   fermerMessage: () => void;
   csv: CsvModule;
   nouveau: () => void;
   ouvrir: (fiche: Fiche) => void;
   modifier: (fiche: Fiche) => void;
-  supprimerSelection: () => void;
+  /** Asks to confirm the deletion of these records. */
+  supprimer: (fiches: readonly Fiche[]) => void;
   alignement: Alignement;
   documents: DocumentsModule;
   telephone: boolean;
@@ -41,9 +43,12 @@ interface Props {
 }
 
 export function EcranListe(p: Props) {
-  const { module, liste, droits, devise, selection } = p;
+  const { module, liste, droits, devise } = p;
   const { criteres, affichees } = liste;
   const statut = champStatutModule(module);
+  const periode = criteres.periode ?? PERIODE_VIDE;
+  const cleDate = cleDatePeriode(module);
+  const choisies = fichesSelectionneesAffichees(liste.selection, affichees);
   return (
     <section className="korval-ecran korval-vue-module">
       <header className="korval-vue-entete">
@@ -58,10 +63,16 @@ export function EcranListe(p: Props) {
         telephone={p.telephone}
         ouverts={p.outilsOuverts}
         basculer={p.basculerOutils}
-        csv={<OutilsCsv module={module} affichees={affichees} peutEcrire={droits.peutEcrire} csv={p.csv} choisi={() => p.basculerOutils(false)} />}
+        csv={<OutilsCsv module={module} affichees={affichees} periode={libellePeriode(periode)} peutEcrire={droits.peutEcrire} csv={p.csv} choisi={() => p.basculerOutils(false)} />}
         alignement={<BoutonAlignement module={module} alignement={p.alignement} affichees={affichees} />}
       />
       {p.message && <Banniere message={p.message} fermer={p.fermerMessage} testid="message-info-module" />}
+      <FiltrePeriode
+        module={module}
+        libelleDate={module.champs.find((champ) => champ.cle === cleDate)?.libelle ?? cleDate}
+        periode={periode}
+        changer={(choisie) => liste.changerCriteres({ periode: choisie })}
+      />
       <div className="korval-indicateurs">
         {valeursIndicateurs(module, affichees).map((indicateur) => (
           <div key={indicateur.libelle} className="korval-carte-kpi">
@@ -97,12 +108,12 @@ export function EcranListe(p: Props) {
           </button>
         )}
       </div>
-      {selection.length > 0 && (
+      {choisies.length > 0 && (
         <div className="korval-actions korval-sans-impression">
           {droits.peutSupprimer && (
-            <button type="button" className="korval-btn destructif" onClick={p.supprimerSelection}>
+            <button type="button" className="korval-btn destructif" onClick={() => p.supprimer(choisies)}>
               <Icone nom="corbeille" />
-              Supprimer ({selection.length})
+              Supprimer ({choisies.length})
             </button>
           )}
           <button
@@ -110,7 +121,7 @@ export function EcranListe(p: Props) {
             className="korval-btn"
             data-testid={`pdf-selection-${module.id}`}
             disabled={p.documents.occupe}
-            onClick={() => p.documents.exporterSelection(affichees.filter((fiche) => selection.includes(texteValeur(fiche.id))))}
+            onClick={() => p.documents.exporterSelection(choisies)}
           >
             <Icone nom="exporter" />
             Exporter PDF sélection
@@ -118,6 +129,7 @@ export function EcranListe(p: Props) {
         </div>
       )}
       <Fiches {...p} />
+      {p.csv.plan && <DialogueImport plan={p.csv.plan} confirmer={(mettreAJour) => void p.csv.confirmer(mettreAJour)} annuler={p.csv.annuler} />}
     </section>
   );
 }
@@ -140,7 +152,7 @@ function Fiches(p: Props) {
     return (
       <div className="korval-vide">
         <p>Aucun résultat ne correspond à votre recherche ou à vos filtres.</p>
-        <button type="button" className="korval-btn" onClick={() => liste.changerCriteres({ recherche: '', filtreStatut: TOUS })}>
+        <button type="button" className="korval-btn" onClick={() => liste.changerCriteres({ recherche: '', filtreStatut: TOUS, periode: PERIODE_VIDE })}>
           Effacer les filtres
         </button>
       </div>
@@ -151,14 +163,14 @@ function Fiches(p: Props) {
       <TableFiches
         module={module}
         affichees={liste.affichees}
-        selection={p.selection}
+        selection={liste.selection}
         devise={p.devise}
         peutEcrire={droits.peutEcrire}
         tri={liste.criteres}
         lignesMinimum={Math.ceil((liste.defilement + window.innerHeight) / 40)}
         trier={(colonne) => liste.changerCriteres(triApresClic(liste.criteres, colonne))}
-        basculer={(id) => p.changerSelection(basculerSelection(p.selection, id))}
-        basculerTout={() => p.changerSelection(basculerToutSelectionner(p.selection, liste.affichees))}
+        basculer={(id) => liste.changerSelection(basculerSelection(liste.selection, id))}
+        basculerTout={() => liste.changerSelection(basculerToutSelectionner(liste.selection, liste.affichees))}
         ouvrir={p.ouvrir}
         modifier={p.modifier}
         alignement={p.alignement}

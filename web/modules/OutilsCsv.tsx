@@ -1,17 +1,20 @@
 // The list's CSV tools: "Importer CSV" (write right only) and "CSV" export of the
-// displayed records. `choisi` lets a surrounding drawer close when a tool is used.
+// displayed records with the list's period. `choisi` lets a surrounding drawer
+// close when a tool is used.
 import type { CsvModule } from './useCsvModule';
 import type { DefinitionModule, Fiche } from './types';
 
 interface Props {
   module: DefinitionModule;
   affichees: readonly Fiche[];
+  /** The line naming the list's period, or null. */
+  periode: string | null;
   peutEcrire: boolean;
   csv: CsvModule;
   choisi?: () => void;
 }
 
-export function OutilsCsv({ module, affichees, peutEcrire, csv, choisi }: Props) {
+export function OutilsCsv({ module, affichees, periode, peutEcrire, csv, choisi }: Props) {
   const enCours = csv.import;
   return (
     <>
@@ -43,7 +46,7 @@ export function OutilsCsv({ module, affichees, peutEcrire, csv, choisi }: Props)
         aria-busy={csv.exportEnCours}
         onClick={() => {
           choisi?.();
-          void csv.exporter(affichees);
+          void csv.exporter(affichees, periode);
         }}
       >
         CSV

@@ -15,7 +15,9 @@ import { EcranListe } from './EcranListe';
 import { FicheDetail } from './FicheDetail';
 import { FormulaireFiche } from './FormulaireFiche';
 import type { ConservationSaisie } from './saisie-conservee';
-import { retirerDeSelection } from './selection';
+import { libellePeriode, PERIODE_VIDE } from './periode';
+import { cleCode } from './reperes-module';
+import { designationSuppression, retirerDeSelection } from './selection';
 import type { DefinitionModule, Fiche } from './types';
 import { useAlignement } from './useAlignement';
 import { useDocumentsModule } from './useDocumentsModule';
@@ -62,12 +64,15 @@ export function VueModule(p: ProprietesVueModule) {
   const formulaire = useFormulaire({ module, formation: p.formation, ecriture });
   const [mode, setMode] = useState<ModeVue>('liste');
   const [ficheCourante, setFicheCourante] = useState<Fiche | null>(null);
-  const [selection, setSelection] = useState<string[]>([]);
   const [message, setMessage] = useState<string | null>(null);
   const [confirmation, setConfirmation] = useState<Confirmation | null>(null);
   const [dialogueSaisie, setDialogueSaisie] = useState(false);
   const [outilsOuverts, setOutilsOuverts] = useState(false);
-  const contexte = useMemo(() => ({ module, structure: p.structure, preferences: alignement.preferences }), [module, p.structure, alignement.preferences]);
+  const periode = libellePeriode(liste.criteres.periode ?? PERIODE_VIDE);
+  const contexte = useMemo(
+    () => ({ module, structure: p.structure, preferences: alignement.preferences, periode }),
+    [module, p.structure, alignement.preferences, periode],
+  );
   const documents = useDocumentsModule(contexte, setMessage);
   const { recharger } = liste;
   const { donneesModifiees } = p;
@@ -75,7 +80,7 @@ export function VueModule(p: ProprietesVueModule) {
     await recharger();
     donneesModifiees();
   }, [recharger, donneesModifiees]);
-  const csv = useCsvModule({ module, identifiant: p.identifiant, formation: p.formation, afficherMessage: setMessage, apresImport });
+  const csv = useCsvModule({ module, identifiant: p.identifiant, formation: p.formation, existantes: liste.fiches, afficherMessage: setMessage, apresImport });
 
   useEffect(() => p.signalerMode(mode), [mode, p.signalerMode]);
   useEffect(() => p.signalerModification(mode === 'formulaire' && formulaire.modifie), [mode, formulaire.modifie, p.signalerModification]);
@@ -154,7 +159,7 @@ export function VueModule(p: ProprietesVueModule) {
       await liste.recharger();
       return;
     }
-    setSelection((avant) => retirerDeSelection(avant, ids));
+    liste.changerSelection(retirerDeSelection(liste.selection, ids));
     if (mode === 'fiche' && ficheCourante && ids.includes(texteValeur(ficheCourante.id))) setMode('liste');
     await liste.recharger();
     p.donneesModifiees();
@@ -197,8 +202,6 @@ export function VueModule(p: ProprietesVueModule) {
           liste={liste}
           droits={p.droits}
           devise={devise}
-          selection={selection}
-          changerSelection={setSelection}
           message={message}
           fermerMessage={() => setMessage(null)}
           csv={csv}
@@ -206,7 +209,7 @@ export function VueModule(p: ProprietesVueModule) {
           ouvrir={ouvrir}
           modifier={modifier}
           alignement={alignement}
-          supprimerSelection={() => setConfirmation({ ids: selection, designation: `${selection.length} élément(s) sélectionné(s)` })}
+          supprimer={(fiches) => setConfirmation({ ids: fiches.map((fiche) => texteValeur(fiche.id)), designation: designationSuppression(fiches, cleCode(module)) })}
           documents={documents}
           telephone={p.telephone}
           outilsOuverts={outilsOuverts}

@@ -99,11 +99,12 @@ function enregistrement(c: Curseur): EnregistrementCsv | null {
 /**
  * The records of a CSV text, header first (a leading byte order mark removed,
  * records holding only white space left out), split at CR LF or LF outside
- * quoted cells. Stops as soon as the data lines pass the limit.
+ * quoted cells. Stops as soon as the data lines pass the limit. `premiereLigne`
+ * is the file's line number of the text's first line.
  */
-export function analyserCsv(texte: string): EnregistrementCsv[] {
+export function analyserCsv(texte: string, premiereLigne = 1): EnregistrementCsv[] {
   const source = texte.startsWith('\uFEFF') ? texte.slice(1) : texte;
-  const curseur: Curseur = { source, separateur: separateurDe(source).charCodeAt(0), i: 0, ligne: 1 };
+  const curseur: Curseur = { source, separateur: separateurDe(source).charCodeAt(0), i: 0, ligne: premiereLigne };
   const enregistrements: EnregistrementCsv[] = [];
   while (curseur.i < source.length) {
     const lu = enregistrement(curseur);

@@ -1,6 +1,7 @@
 // The CSV file of a module's list: UTF-8 with a byte order mark, ";" between
 // cells, CR LF between lines (none after the last), the fields' full labels as
-// headers, in catalogue order, and no metadata column.
+// headers, in catalogue order, and no metadata column; a narrowed list's period
+// on a line before the header.
 import { protegerFormule } from './csv-garde';
 import { dateDuJour } from './dates';
 import type { DefinitionModule, Fiche } from './types';
@@ -22,9 +23,14 @@ export function celluleCsv(valeur: unknown): string {
 
 export const ligneCsv = (valeurs: readonly unknown[]) => valeurs.map(celluleCsv).join(';');
 
-/** The whole file's text, byte order mark first, for the records in the order given. */
-export function texteCsv(module: DefinitionModule, fiches: readonly Fiche[]): string {
-  const lignes = [ligneCsv(module.champs.map((champ) => champ.libelle))];
+/**
+ * The whole file's text, byte order mark first, for the records in the order
+ * given; `periode` ("Période : du … au …"), when the list was narrowed to one,
+ * is a line of its own before the header.
+ */
+export function texteCsv(module: DefinitionModule, fiches: readonly Fiche[], periode: string | null = null): string {
+  const lignes = periode === null ? [] : [ligneCsv([periode])];
+  lignes.push(ligneCsv(module.champs.map((champ) => champ.libelle)));
   for (const fiche of fiches) lignes.push(ligneCsv(module.champs.map((champ) => fiche[champ.cle])));
   return '\uFEFF' + lignes.join('\r\n');
 }

@@ -1,7 +1,9 @@
-// Reading a chosen CSV file into the records to import, or the French message
-// that says why there are none. The size is checked before the file is read.
+// Reading a chosen CSV file into the plan of its import against the module's
+// records, or the French message that says why there is none. The size is
+// checked before the file is read.
 import { ErreurCsv } from './csv-analyse';
-import { fichesDepuisCsv } from './csv-lecture';
+import { lireCsv } from './csv-lecture';
+import { planifierImport, type PlanImport } from './csv-plan';
 import type { DefinitionModule, Fiche } from './types';
 
 export const OCTETS_MAX_CSV = 20 * 1024 * 1024;
@@ -14,11 +16,16 @@ async function lireUtf8(fichier: Pick<Blob, 'arrayBuffer'>): Promise<string> {
   return new TextDecoder('utf-8', { fatal: true }).decode(await fichier.arrayBuffer());
 }
 
-/** The records a chosen file describes, or the message to show instead. */
-export async function lireFichesCsv(module: DefinitionModule, fichier: Pick<Blob, 'size' | 'arrayBuffer'>): Promise<Fiche[] | string> {
+/** What importing a chosen file into a module holding `existantes` would do, or the message to show instead. */
+export async function lirePlanCsv(
+  module: DefinitionModule,
+  fichier: Pick<Blob, 'size' | 'arrayBuffer'>,
+  existantes: readonly Fiche[],
+): Promise<PlanImport | string> {
   if (fichier.size > OCTETS_MAX_CSV) return MESSAGE_CSV_TROP_VOLUMINEUX;
   try {
-    return fichesDepuisCsv(module, await lireUtf8(fichier)) ?? MESSAGE_CSV_VIDE;
+    const lignes = lireCsv(module, await lireUtf8(fichier));
+    return lignes ? planifierImport(module, existantes, lignes) : MESSAGE_CSV_VIDE;
   } catch (erreur) {
     return erreur instanceof ErreurCsv ? erreur.message : MESSAGE_CSV_ILLISIBLE;
   }

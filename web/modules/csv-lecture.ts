@@ -1,9 +1,21 @@
-// Reading a CSV text back into new records of a module: columns matched by field
-// key or full label, cell text kept as written except for the numbers and dates
-// read from it, computed fields recomputed and automatic values filled in.
+// Reading a CSV text into the values of its lines: columns matched by field key
+// or full label, an `id` column kept for matching, cell text kept as written
+// except for the numbers and dates read from it. A line naming the period,
+// which an export of a narrowed list puts first, is passed over.
 import { analyserCsv } from './csv-analyse';
 import { retirerProtection } from './csv-garde';
 import type { DefinitionChamp, DefinitionModule, Fiche } from './types';
+
+export interface LigneCsv {
+  /** The file's line (from 1) where the record starts. */
+  ligne: number;
+  /** The values of the columns that name a field, and only those. */
+  valeurs: Fiche;
+  /** The cell of an `id` column, trimmed; empty when the file has none. */
+  id: string;
+}
+
+const LIGNE_PERIODE = /^\uFEFF?Période : [^\r\n]*(\r\n|\n|$)/;
 
 /** For each header cell, the field it names by key or else by full label (any case, spaces around ignored), or none. */
 export function champsDesColonnes(module: DefinitionModule, entetes: readonly string[]): (DefinitionChamp | undefined)[] {
@@ -29,29 +41,27 @@ function valeurCellule(champ: DefinitionChamp, cellule: string): unknown {
   return champ.type === 'date' ? texte.trim() : texte;
 }
 
-/** Computed fields recomputed; empty fields with an automatic value (code, today) filled in. */
-function completer(module: DefinitionModule, fiche: Fiche): Fiche {
-  for (const champ of module.champs) {
-    if (champ.calcule) fiche[champ.cle] = champ.calcule(fiche);
-    else if (champ.auto && (fiche[champ.cle] === undefined || fiche[champ.cle] === '')) fiche[champ.cle] = champ.auto();
-  }
-  return fiche;
+/** The text without a first line naming a period, and the file's line number of what is left. */
+function sansLignePeriode(texte: string): [string, number] {
+  const periode = LIGNE_PERIODE.exec(texte);
+  return periode ? [texte.slice(periode[0].length), 2] : [texte, 1];
 }
 
 /**
- * The new records a CSV text describes, or null when it holds no data line.
+ * The lines a CSV text describes, or null when it holds no data line.
  * Throws `ErreurCsv` (French message) for a malformed or too long file.
  */
-export function fichesDepuisCsv(module: DefinitionModule, texte: string): Fiche[] | null {
-  const [entete, ...lignes] = analyserCsv(texte);
+export function lireCsv(module: DefinitionModule, texte: string): LigneCsv[] | null {
+  const [entete, ...lignes] = analyserCsv(...sansLignePeriode(texte));
   if (entete === undefined || lignes.length === 0) return null;
   const colonnes = champsDesColonnes(module, entete.cellules);
-  return lignes.map(({ cellules }) => {
-    const fiche: Fiche = { est_exemple: false };
+  const colonneId = entete.cellules.findIndex((cellule) => cellule.trim().toLowerCase() === 'id');
+  return lignes.map(({ ligne, cellules }) => {
+    const valeurs: Fiche = {};
     cellules.forEach((cellule, index) => {
       const champ = colonnes[index];
-      if (champ) fiche[champ.cle] = valeurCellule(champ, cellule);
+      if (champ) valeurs[champ.cle] = valeurCellule(champ, cellule);
     });
-    return completer(module, fiche);
+    return { ligne, valeurs, id: colonneId < 0 ? '' : (cellules[colonneId] ?? '').trim() };
   });
 }

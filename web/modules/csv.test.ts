@@ -8,17 +8,20 @@ import { moduleParId } from './catalogue';
 import { analyserCsv, ErreurCsv, MESSAGE_CSV_TROP_LONG } from './csv-analyse';
 import { celluleCsv, nomFichierCsv, texteCsv } from './csv-ecriture';
 import {
-  lireFichesCsv,
+  lirePlanCsv,
   MESSAGE_CSV_ILLISIBLE,
   MESSAGE_CSV_TROP_VOLUMINEUX,
   MESSAGE_CSV_VIDE,
   OCTETS_MAX_CSV,
 } from './csv-fichier';
-import { fichesDepuisCsv, nombreCsv } from './csv-lecture';
+import { lireCsv, nombreCsv } from './csv-lecture';
 import type { DefinitionModule } from './types';
 
 const module1 = moduleParId('module1') as DefinitionModule;
 const module2 = moduleParId('module2') as DefinitionModule;
+
+/** The values each data line gives, or null for a file without data. */
+const valeursLues = (module: DefinitionModule, texte: string) => lireCsv(module, texte)?.map((ligne) => ligne.valeurs) ?? null;
 
 describe('écriture CSV', () => {
   it.each([
@@ -59,6 +62,13 @@ describe('écriture CSV', () => {
     expect(entete.endsWith(';Compteurs eau/électricité, équipements inclus, clôture, cour et notes propriétaire')).toBe(true);
     expect(ligne).toBe(module1.champs.map((champ) => ({ code_bien: 'LOG-1', prix_unitaire: '150000' })[champ.cle] ?? '').join(';'));
     expect(texte.endsWith('\r\n')).toBe(false);
+  });
+
+  it('écrit la période d’une liste restreinte sur sa propre ligne, avant l’en-tête', () => {
+    const texte = texteCsv(module1, [{ code_bien: 'LOG-1' }], 'Période : du 01/01/2026 au 31/12/2026');
+    const [periode, entete] = texte.split('\r\n');
+    expect(periode).toBe('\uFEFFPériode : du 01/01/2026 au 31/12/2026');
+    expect(entete).toBe(module1.champs.map((champ) => champ.libelle).join(';'));
   });
 
   it('nomme le fichier du module et du jour', () => {
@@ -121,38 +131,38 @@ describe('lecture CSV', () => {
     expect(nombreCsv(cellule)).toBe(attendu);
   });
 
-  it('lit des en-têtes par clé ou par libellé, en toutes casses, et ignore id et les inconnues', () => {
-    const fiches = fichesDepuisCsv(
-      module2,
-      'ID,CODE_BAIL,Loyer MENSUEL,quantite,Colonne inconnue,locataire_nom\nx,BAIL-1,"150 000",3,zz,\'=Awa\n',
-    );
-    expect(fiches).toHaveLength(1);
-    expect(fiches![0]).toMatchObject({ est_exemple: false, code_bail: 'BAIL-1', prix_unitaire: 150000, quantite: 3, montant_total: 450000, locataire_nom: '=Awa' });
-    expect(fiches![0]).not.toHaveProperty('id');
-  });
-
-  it('remplace les calculés importés et remplit les valeurs automatiques des champs vides', () => {
-    const [fiche = {}] = fichesDepuisCsv(module1, 'code_bien;date_mise_location;quantite;prix_unitaire;montant_total\n;;2;1000;999999')!;
-    expect(fiche.code_bien).toMatch(/^MES-\d{4}-\d{4}$/);
-    expect(fiche.date_mise_location).toMatch(/^\d{2}\/\d{2}\/\d{4}$/);
-    expect(fiche.montant_total).toBe(2000);
-    expect(fiche).not.toHaveProperty('statut');
+  it('lit des en-têtes par clé ou par libellé, en toutes casses, garde l’id à part et ignore les inconnues', () => {
+    const lignes = lireCsv(module2, 'ID,CODE_BAIL,Loyer MENSUEL,quantite,Colonne inconnue,locataire_nom\n x ,BAIL-1,"150 000",3,zz,\'=Awa\n');
+    expect(lignes).toEqual([{ ligne: 2, id: 'x', valeurs: { code_bail: 'BAIL-1', prix_unitaire: 150000, quantite: 3, locataire_nom: '=Awa' } }]);
+    expect(lireCsv(module2, 'code_bail\nBAIL-1')![0]!.id).toBe('');
   });
 
   it('garde le texte des cellules tel quel, sauf autour des dates et des nombres', () => {
-    const [fiche = {}] = fichesDepuisCsv(module1, 'code_bien;date_mise_location;prix_unitaire;statut\n LOG-1 ; 01/03/2025 ; 150 000 ;Loué ')!;
-    expect(fiche).toMatchObject({ code_bien: ' LOG-1 ', date_mise_location: '01/03/2025', prix_unitaire: 150000, statut: 'Loué ' });
+    const [valeurs = {}] = valeursLues(module1, 'code_bien;date_mise_location;prix_unitaire;statut\n LOG-1 ; 01/03/2025 ; 150 000 ;Loué ')!;
+    expect(valeurs).toEqual({ code_bien: ' LOG-1 ', date_mise_location: '01/03/2025', prix_unitaire: 150000, statut: 'Loué ' });
   });
 
-  it.each([['en-tête seul', 'code_bien;statut\r\n'], ['vide', ''], ['BOM seul', '\uFEFF']])('%s : aucune donnée', (_cas, texte) => {
-    expect(fichesDepuisCsv(module1, texte)).toBeNull();
+  it('passe la ligne de période et garde les numéros de ligne du fichier', () => {
+    const texte = '\uFEFFPériode : du 01/01/2026 au 31/12/2026\r\ncode_bien;statut\r\nA;Loué\r\nB"C;x';
+    expect(() => lireCsv(module1, texte)).toThrow(new ErreurCsv('Ligne 4 : guillemet inattendu dans une cellule non entre guillemets.'));
+    expect(lireCsv(module1, texte.replace('B"C', 'B'))!.map((l) => [l.ligne, l.valeurs.code_bien])).toEqual([
+      [3, 'A'],
+      [4, 'B'],
+    ]);
   });
+
+  it.each([['en-tête seul', 'code_bien;statut\r\n'], ['vide', ''], ['BOM seul', '\uFEFF'], ['période seule', 'Période : jusqu\'au 01/01/2026']])(
+    '%s : aucune donnée',
+    (_cas, texte) => {
+      expect(lireCsv(module1, texte)).toBeNull();
+    },
+  );
 });
 
 describe('lecture du fichier choisi', () => {
   it('refuse un fichier trop volumineux sans le lire', async () => {
     const arrayBuffer = vi.fn();
-    expect(await lireFichesCsv(module1, { size: OCTETS_MAX_CSV + 1, arrayBuffer })).toBe(MESSAGE_CSV_TROP_VOLUMINEUX);
+    expect(await lirePlanCsv(module1, { size: OCTETS_MAX_CSV + 1, arrayBuffer }, [])).toBe(MESSAGE_CSV_TROP_VOLUMINEUX);
     expect(arrayBuffer).not.toHaveBeenCalled();
   });
 
@@ -160,12 +170,14 @@ describe('lecture du fichier choisi', () => {
     ['pas de l’UTF-8', new Blob([new Uint8Array([0x63, 0x6f, 0x64, 0x65, 0x0a, 0xe9, 0x74, 0xe9])]), MESSAGE_CSV_ILLISIBLE],
     ['guillemet égaré', new Blob(['code_bien;statut\nA"B;x\nC;y']), 'Ligne 2 : guillemet inattendu dans une cellule non entre guillemets.'],
     ['en-tête seul', new Blob(['code_bien;statut']), MESSAGE_CSV_VIDE],
+    ['code répété', new Blob(['code_bien;statut\nA;Loué\nB;Loué\nA;Vacant']), 'Le code A figure deux fois dans le fichier : lignes 2 et 4.'],
   ])('%s : message en français', async (_cas, fichier, message) => {
-    expect(await lireFichesCsv(module1, fichier)).toBe(message);
+    expect(await lirePlanCsv(module1, fichier, [])).toBe(message);
   });
 
-  it('rend les fiches d’un fichier valide', async () => {
-    expect(await lireFichesCsv(module1, new Blob(['\uFEFFcode_bien;statut\r\nA;Loué']))).toMatchObject([{ code_bien: 'A', statut: 'Loué' }]);
+  it('rend le plan d’un fichier valide', async () => {
+    const plan = await lirePlanCsv(module1, new Blob(['\uFEFFcode_bien;statut\r\nA;Loué\r\nB;Loué']), [{ id: 'b', code_bien: 'B', statut: 'Loué' }]);
+    expect(plan).toMatchObject({ nouvelles: [{ code_bien: 'A', statut: 'Loué' }], differentes: [], identiques: 1 });
   });
 });
 
@@ -185,7 +197,7 @@ const MALAISEES = {
 
 describe('aller-retour', () => {
   it('un export relu redonne chaque valeur', () => {
-    const [relue] = fichesDepuisCsv(module1, texteCsv(module1, [MALAISEES]))!;
+    const [relue] = valeursLues(module1, texteCsv(module1, [MALAISEES], 'Période : du 01/01/2026 au 31/12/2026'))!;
     expect(relue).toMatchObject(MALAISEES);
   });
 
@@ -204,7 +216,7 @@ describe('aller-retour', () => {
     "'\uFF0D5",
     '\uFF20SOMME(A1)',
   ])('%j revient inchangé', (valeur) => {
-    const [relue = {}] = fichesDepuisCsv(module1, texteCsv(module1, [{ designation_bien: valeur, observations: valeur }]))!;
+    const [relue = {}] = valeursLues(module1, texteCsv(module1, [{ designation_bien: valeur, observations: valeur }]))!;
     expect([relue.designation_bien, relue.observations]).toEqual([valeur, valeur]);
   });
 

@@ -1,10 +1,11 @@
-// The module list's records and criteria: loading, search, filter, sort and the
-// view state remembered per module while the page lives.
+// The module list's records, criteria and selection: loading, search, filters,
+// period and sort, the view state remembered per module while the page lives,
+// and a selection that a change of filters clears.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { lire_fiches_module } from '../db/fiches';
 import { estMontant } from '../documents/montants';
 import { EVENEMENT_DONNEES_WIFI } from '../wifi/proprietaire/evenements';
-import { fichesAffichees, ordonnerParModification, type CriteresListe } from './liste';
+import { fichesAffichees, memesFiltres, ordonnerParModification, type CriteresListe } from './liste';
 import type { DefinitionModule, Fiche } from './types';
 import { sauvegarderVue, vueAOuvrir } from './vue-liste';
 
@@ -13,6 +14,9 @@ export interface ListeModule {
   chargement: boolean;
   affichees: readonly Fiche[];
   criteres: CriteresListe;
+  /** The selected record ids. */
+  selection: readonly string[];
+  changerSelection: (selection: readonly string[]) => void;
   /** The remembered scroll position of the list. */
   defilement: number;
   changerCriteres: (changement: Partial<CriteresListe>) => void;
@@ -26,6 +30,7 @@ export function useListeModule(module: DefinitionModule, formation: boolean, rec
   const [chargement, setChargement] = useState(true);
   const vueInitiale = useMemo(() => vueAOuvrir(module), [module]);
   const [criteres, setCriteres] = useState<CriteresListe>(vueInitiale);
+  const [selection, changerSelection] = useState<readonly string[]>([]);
   const defilement = useRef(vueInitiale.scrollY);
 
   const recharger = useCallback(async () => {
@@ -57,9 +62,14 @@ export function useListeModule(module: DefinitionModule, formation: boolean, rec
     sauvegarderVue(module.id, { ...criteres, scrollY: defilement.current });
   }, [module.id, criteres]);
 
+  // Rows selected under other filters would be acted on unseen: a new filter starts a new selection.
   const changerCriteres = useCallback(
-    (changement: Partial<CriteresListe>) => setCriteres((avant) => ({ ...avant, ...changement })),
-    [],
+    (changement: Partial<CriteresListe>) => {
+      const apres = { ...criteres, ...changement };
+      if (!memesFiltres(criteres, apres)) changerSelection([]);
+      setCriteres(apres);
+    },
+    [criteres],
   );
 
   const memoriserDefilement = useCallback(() => {
@@ -69,5 +79,5 @@ export function useListeModule(module: DefinitionModule, formation: boolean, rec
 
   const affichees = useMemo(() => fichesAffichees(fiches, module, criteres, estMontant), [fiches, module, criteres]);
 
-  return { fiches, chargement, affichees, criteres, defilement: defilement.current, changerCriteres, memoriserDefilement, recharger };
+  return { fiches, chargement, affichees, criteres, selection, changerSelection, defilement: defilement.current, changerCriteres, memoriserDefilement, recharger };
 }
