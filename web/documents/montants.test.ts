@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { estMontant, formaterMontant, formaterSaisieNombre, libelleDevise, lireSaisieNombre } from './montants';
+import { decimalesDevise, estMontant, formaterMontant, formaterSaisieNombre, libelleDevise } from './montants';
 
 const NBSP = '\u00a0';
 
@@ -22,8 +22,29 @@ describe('formaterMontant', () => {
     ['840000', undefined, `840${NBSP}000 FCFA`],
     [Infinity, undefined, '0 FCFA'],
     [999, undefined, '999 FCFA'],
+    [150000.5, 'CDF', `150${NBSP}000,50 CDF`],
+    [0.05, 'CDF', '0,05 CDF'],
+    [-2.505, 'CDF', '-2,50 CDF'],
+    [150000.5, 'FCFA', `150${NBSP}001 FCFA`],
+    [999999999999, undefined, `999${NBSP}999${NBSP}999${NBSP}999 FCFA`],
+    [1e15, undefined, `1${NBSP}000${NBSP}000${NBSP}000${NBSP}000${NBSP}000 FCFA`],
+    [1e21, undefined, 'Montant hors limites'],
+    [-1e300, 'CDF', 'Montant hors limites'],
+    [1e14, 'CDF', 'Montant hors limites'],
   ])('%j (%s) → %j', (valeur, devise, attendu) => {
     expect(formaterMontant(valeur, devise)).toBe(attendu);
+  });
+});
+
+describe('decimalesDevise', () => {
+  it.each([
+    ['FCFA', 0],
+    ['CDF', 2],
+    [' CDF ', 2],
+    ['USD', 0],
+    ['', 0],
+  ])('%j → %i', (devise, decimales) => {
+    expect(decimalesDevise(devise)).toBe(decimales);
   });
 });
 
@@ -55,29 +76,20 @@ describe('libelleDevise', () => {
   });
 });
 
-describe('saisie des nombres', () => {
+describe('formaterSaisieNombre', () => {
   it.each<[unknown, boolean, string]>([
-    [1234567.89, false, '1 234 567'],
+    [1234567, false, '1 234 567'],
+    [1234567.89, false, '1 234 567,89'],
     [1234567.89, true, '1234567.89'],
     [-1500, false, '-1 500'],
+    [1e21, false, '1 000 000 000 000 000 000 000'],
+    [1e21, true, '1000000000000000000000'],
+    [1e-7, false, '0,0000001'],
     ['', false, ''],
     [null, false, ''],
-    ['12 500,75', false, '12 500'],
+    ['150000,50', false, '150000,50'],
     ['abc', false, 'abc'],
-  ])('formaterSaisieNombre(%j, %s) → %j', (valeur, enSaisie, attendu) => {
+  ])('%j (en saisie : %s) → %j', (valeur, enSaisie, attendu) => {
     expect(formaterSaisieNombre(valeur, enSaisie)).toBe(attendu);
-  });
-
-  it.each<[string, number | '']>([
-    ['1.000.000', 1000000],
-    ['12 500,75', 1250075],
-    [`12${NBSP}500`, 12500],
-    ['-300', -300],
-    ['-', ''],
-    ['', ''],
-    ['abc', ''],
-    ['1-2', ''],
-  ])('lireSaisieNombre(%j) → %j', (texte, attendu) => {
-    expect(lireSaisieNombre(texte)).toBe(attendu);
   });
 });

@@ -1,21 +1,46 @@
-// Money amounts and numbers as the user sees and types them.
+// Money amounts and numbers as the user sees them.
 import { nombreValeur, texteValeur } from '../modules/valeurs-fiche';
+import { PAYS_DEVISES } from './identite';
 
 const ESPACE_INSECABLE = '\u00a0';
+
+/** The largest amount or count a field accepts. */
+export const NOMBRE_MAX = 999_999_999_999;
+
+/** Shown instead of an amount too large to be written exactly. */
+export const MONTANT_HORS_LIMITES = 'Montant hors limites';
+
+// Minor units of the ISO currencies of the country table: the CFA francs have
+// none, the Congolese franc has centimes.
+const DECIMALES_ISO: Readonly<Record<string, 0 | 2>> = { XAF: 0, XOF: 0, CDF: 2 };
+
+/** Decimal places of a displayed currency label: "FCFA" 0, "CDF" 2; an unknown label gets none. */
+export function decimalesDevise(devise: string): 0 | 2 {
+  const pays = PAYS_DEVISES.find((ligne) => ligne.deviseAffichee === devise.trim());
+  return (pays && DECIMALES_ISO[pays.devise]) ?? 0;
+}
 
 const grouperParTrois = (chiffres: string, separateur: string) =>
   chiffres.replace(/\B(?=(\d{3})+(?!\d))/g, separateur);
 
 /**
- * "1 500 000 FCFA": rounded to the integer (halves upward), groups of three
- * separated by no-break spaces, one ordinary space before the currency label.
- * Anything that is not a finite number shows as 0; "-0" is never shown.
+ * "1 500 000 FCFA": rounded to the currency's smallest unit (halves upward),
+ * groups of three separated by no-break spaces, centimes after a comma only
+ * when there are some, one ordinary space before the currency label. Anything
+ * that is not a finite number shows as 0; "-0" is never shown; an amount past
+ * exact integers shows as out of limits, never in exponent form.
  */
 export function formaterMontant(valeur: unknown, devise = 'FCFA'): string {
   const nombre = nombreValeur(valeur);
-  const arrondi = Number.isFinite(nombre) ? Math.floor(nombre + 0.5) : 0;
-  const signe = arrondi < 0 ? '-' : '';
-  return `${signe}${grouperParTrois(String(Math.abs(arrondi)), ESPACE_INSECABLE)} ${devise}`;
+  const facteur = 10 ** decimalesDevise(devise);
+  const unites = Number.isFinite(nombre) ? Math.floor(nombre * facteur + 0.5) : 0;
+  if (!Number.isSafeInteger(unites)) return MONTANT_HORS_LIMITES;
+  const signe = unites < 0 ? '-' : '';
+  const absolu = Math.abs(unites);
+  const entier = grouperParTrois(String(Math.trunc(absolu / facteur)), ESPACE_INSECABLE);
+  const centimes = absolu % facteur;
+  const fraction = centimes === 0 ? '' : ',' + String(centimes).padStart(2, '0');
+  return `${signe}${entier}${fraction} ${devise}`;
 }
 
 const SOUS_CHAINES_MONTANT = ['total', 'reste', 'valeur', 'montant', 'cout', 'recette'];
@@ -42,29 +67,19 @@ export function libelleDevise(libelle: string, estUnMontant: boolean, devise: st
   return estUnMontant ? `${nettoye} (${monnaie})` : nettoye;
 }
 
-const SANS_ESPACES = /[\s\u00a0\u202f]/g;
+// Every digit of any finite number, without exponent ("1e+21" → "1000000000000000000000").
+const CHIFFRES = new Intl.NumberFormat('en-US', { useGrouping: false, maximumFractionDigits: 20 });
 
 /**
- * The text of an integer or amount field: the raw value while it has the focus,
- * otherwise the integer part grouped by three with ordinary spaces.
+ * The text of an integer or amount field: the raw value while it has the focus;
+ * otherwise a number grouped by three with ordinary spaces, its decimals (if
+ * any) after a comma, so that a value the field refuses is seen as it is
+ * stored. A text (an entry the field refused) shows as typed.
  */
 export function formaterSaisieNombre(valeur: unknown, enSaisie: boolean): string {
-  const brut = texteValeur(valeur);
-  if (brut === '' || enSaisie) return brut;
-  const texte = brut.replace(SANS_ESPACES, '').replace(',', '.');
-  const nombre = Number(texte);
-  if (texte === '' || !Number.isFinite(nombre)) return brut;
-  const signe = nombre < 0 ? '-' : '';
-  return signe + grouperParTrois(String(Math.trunc(Math.abs(nombre))), ' ');
-}
-
-/**
- * What an integer or amount field stores for the typed text: digits and "-" only
- * (points and commas are dropped like group separators); "" when nothing usable.
- */
-export function lireSaisieNombre(texte: string): number | '' {
-  const nettoye = texte.replace(SANS_ESPACES, '').replace(/[^0-9-]/g, '');
-  if (nettoye === '' || nettoye === '-') return '';
-  const nombre = Number(nettoye);
-  return Number.isFinite(nombre) ? nombre : '';
+  if (typeof valeur !== 'number' || !Number.isFinite(valeur)) return texteValeur(valeur);
+  if (enSaisie) return CHIFFRES.format(valeur);
+  const [entier = '', fraction] = CHIFFRES.format(Math.abs(valeur)).split('.');
+  const signe = valeur < 0 ? '-' : '';
+  return signe + grouperParTrois(entier, ' ') + (fraction ? ',' + fraction : '');
 }

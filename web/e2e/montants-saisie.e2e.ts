@@ -13,21 +13,33 @@ async function nouvelleQuittance(page: Page, periode: string, loyer: string, enc
   await page.getByTestId('champ-montant_verse').fill(encaisse);
 }
 
-test('avertissements de solde et de centimes, saisie remplacée, date complétée, « Annulé » hors des sommes', async ({ page }) => {
+test('centimes et montants trop grands refusés, milliers lus, avertissement de solde, date complétée, « Annulé » hors des sommes', async ({ page }) => {
   await creerProprietaire(page);
   await page.getByTestId('nav-module3').click();
-  await nouvelleQuittance(page, 'Novembre 2026', '150 000,00', '50000');
-  await expect(page.getByTestId('avertissement-prix_unitaire')).toHaveText(
-    `Les centimes ne sont pas gérés : ce montant sera lu 15${NBSP}000${NBSP}000 FCFA.`,
-  );
+  await nouvelleQuittance(page, 'Novembre 2026', '150000,50', '50000');
   const loyer = page.getByTestId('champ-prix_unitaire');
-  await loyer.fill('140000');
-  await expect(page.getByTestId('avertissement-prix_unitaire')).toHaveCount(0);
+  const refus = page.getByTestId('erreur-champ-prix_unitaire');
   await page.getByTestId('champ-periode_loyer').focus();
-  await expect(loyer).toHaveValue('140 000');
+  await expect(loyer).toHaveValue('150000,50');
+  await expect(refus).toHaveText('Les montants en FCFA sont des francs entiers.');
+  await expect(loyer).toHaveAttribute('aria-invalid', 'true');
+  await page.getByTestId('bouton-enregistrer').click();
+  await expect(refus).toHaveText('Les montants en FCFA sont des francs entiers.');
+  await expect(page.getByTestId('message-info-module')).toHaveCount(0);
+
+  await loyer.fill('999999999999999999999');
+  await page.getByTestId('champ-periode_loyer').focus();
+  await expect(refus).toHaveText('Montant trop grand : 999 999 999 999 au plus.');
+
+  await loyer.fill('1.500.000');
+  await page.getByTestId('champ-periode_loyer').focus();
+  await expect(refus).toHaveCount(0);
+  await expect(loyer).toHaveValue('1 500 000');
+  await expect(page.getByTestId('champ-montant_total')).toHaveValue(`1${NBSP}500${NBSP}000 FCFA`);
+
   await loyer.click();
   await loyer.press('ControlOrMeta+a');
-  await page.keyboard.type('150000');
+  await page.keyboard.type('150 000');
   await page.getByTestId('champ-periode_loyer').focus();
   await expect(loyer).toHaveValue('150 000');
   await expect(page.getByTestId('avertissement-statut')).toHaveText(
@@ -47,6 +59,6 @@ test('avertissements de solde et de centimes, saisie remplacée, date complété
   await page.getByTestId('bouton-enregistrer').click();
   await expect(page.getByText('2 éléments')).toBeVisible();
   const indicateurs = page.locator('.korval-carte-kpi');
-  await expect(indicateurs.nth(0)).toContainText(`150${NBSP}000 FCFA`);
-  await expect(indicateurs.nth(1)).toContainText(`100${NBSP}000 FCFA`);
+  await expect(indicateurs.nth(0)).toHaveText(`Total loyer dû150${NBSP}000 FCFA`);
+  await expect(indicateurs.nth(1)).toHaveText(`Reste à recouvrer100${NBSP}000 FCFA`);
 });

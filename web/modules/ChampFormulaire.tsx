@@ -1,7 +1,7 @@
 // One field of the record form, by type (date fields use ChampDate).
 import { useState } from 'react';
-import { formaterMontant, formaterSaisieNombre, lireSaisieNombre } from '../documents/montants';
-import { avertissementCentimes } from './avertissements';
+import { decimalesDevise, formaterMontant, formaterSaisieNombre } from '../documents/montants';
+import { erreurNombre, lireSaisieNombre, reglesChamp, type ReglesNombre } from '../documents/saisie-nombre';
 import type { ChampAgence, ColonneMobile } from './agencement';
 import { proprietesAgencement } from './agencement-dom';
 import { estCleTelephone, presentationChamp } from './presentation';
@@ -23,11 +23,17 @@ interface Props {
 export function ChampFormulaire({ champ, valeur, erreur, devise, agence, colonne, avertissement, onChange }: Props) {
   const presentation = presentationChamp(champ, devise);
   const id = `f-${champ.cle}`;
+  // A number box shows, once left, why its value is refused (a refused entry keeps
+  // the typed text); an earlier save's error stays only while the box is empty.
+  const [enSaisie, setEnSaisie] = useState(false);
+  const regles = reglesChamp(champ.type, devise);
+  const vide = texteValeur(valeur).trim() === '';
+  const message = !regles ? erreur : enSaisie ? undefined : (erreurNombre(valeur, regles) ?? (vide ? erreur : undefined));
   const commun = {
     id,
     'data-testid': `champ-${champ.cle}`,
-    'aria-describedby': `hint-${champ.cle}`,
-    'aria-invalid': erreur ? true : undefined,
+    'aria-describedby': message ? `hint-${champ.cle} erreur-${champ.cle}` : `hint-${champ.cle}`,
+    'aria-invalid': message ? true : undefined,
   };
   return (
     <div className={`korval-field${champ.court ? ' court' : ''}`} {...proprietesAgencement(agence, colonne)}>
@@ -38,12 +44,20 @@ export function ChampFormulaire({ champ, valeur, erreur, devise, agence, colonne
           ?
         </span>
       </label>
-      <Controle champ={champ} valeur={valeur} devise={devise} placeholder={presentation.placeholder} commun={commun} onChange={onChange} />
+      {regles ? (
+        <ChampNombre regles={regles} valeur={valeur} placeholder={presentation.placeholder} commun={commun} onChange={onChange} signalerSaisie={setEnSaisie} />
+      ) : (
+        <Controle champ={champ} valeur={valeur} devise={devise} placeholder={presentation.placeholder} commun={commun} onChange={onChange} />
+      )}
       <small id={`hint-${champ.cle}`} className="korval-hint">
         {presentation.hint}
       </small>
       {avertissement && <Avertissement cle={champ.cle} texte={avertissement} />}
-      {erreur && <p className="korval-error">{erreur}</p>}
+      {message && (
+        <p id={`erreur-${champ.cle}`} className="korval-error" data-testid={`erreur-champ-${champ.cle}`}>
+          {message}
+        </p>
+      )}
     </div>
   );
 }
@@ -77,11 +91,6 @@ function Controle({ champ, valeur, devise, placeholder, commun, onChange }: Prop
     case 'calcule':
       // Read-only and recomputed: out of the Tab path between the fields one types in.
       return <input {...commun} className="korval-input-calcule" readOnly tabIndex={-1} value={typeof valeur === 'number' ? formaterMontant(valeur, devise) : texte} />;
-    case 'entier':
-    case 'montant':
-      return (
-        <ChampNombre cle={champ.cle} valeur={valeur} devise={champ.type === 'montant' ? devise : null} placeholder={placeholder} commun={commun} onChange={onChange} />
-      );
     default: {
       const telephone = estCleTelephone(champ.cle);
       return (
@@ -100,34 +109,45 @@ function Controle({ champ, valeur, devise, placeholder, commun, onChange }: Prop
 
 /**
  * An integer or amount box: grouped by three when left, the text as typed while
- * focused (so that a leading "-" can be typed); every change stores the parsed number.
+ * focused (so that a leading "-" can be typed). Every change stores the number
+ * read, or the text itself when it cannot be read exactly: the form then shows
+ * why and refuses to save, instead of storing a different amount.
  */
-type PropsNombre = Omit<PropsControle, 'champ' | 'devise'> & { cle: string; devise: string | null };
+interface PropsNombre {
+  regles: ReglesNombre;
+  valeur: unknown;
+  placeholder: string;
+  commun: Record<string, unknown>;
+  onChange: (valeur: unknown) => void;
+  signalerSaisie: (enSaisie: boolean) => void;
+}
 
-function ChampNombre({ cle, valeur, devise, placeholder, commun, onChange }: PropsNombre) {
+function ChampNombre({ regles, valeur, placeholder, commun, onChange, signalerSaisie }: PropsNombre) {
   const [saisie, setSaisie] = useState<string | null>(null);
-  // Kept after the box is left, whose grouped display then shows how the text was read.
-  const [centimes, setCentimes] = useState<string | null>(null);
+  const avecCentimes = regles.type === 'montant' && decimalesDevise(regles.devise) > 0;
   return (
-    <>
     <input
       {...commun}
       type="text"
-      inputMode="numeric"
+      inputMode={avecCentimes ? 'decimal' : 'numeric'}
       placeholder={placeholder}
       value={saisie ?? formaterSaisieNombre(valeur, false)}
       // The shown text becomes the edited text as it stands: changing the box's
       // value on focus would lose a selection made with it (select all, autofill).
-      onFocus={(e) => setSaisie(e.currentTarget.value)}
-      onBlur={() => setSaisie(null)}
+      onFocus={(e) => {
+        setSaisie(e.currentTarget.value);
+        signalerSaisie(true);
+      }}
+      onBlur={() => {
+        setSaisie(null);
+        signalerSaisie(false);
+      }}
       onChange={(e) => {
         setSaisie(e.target.value);
-        if (devise !== null) setCentimes(avertissementCentimes(e.target.value, devise));
-        onChange(lireSaisieNombre(e.target.value));
+        const lecture = lireSaisieNombre(e.target.value, regles);
+        onChange(lecture.ok ? lecture.valeur : e.target.value);
       }}
     />
-    {centimes && <Avertissement cle={cle} texte={centimes} />}
-    </>
   );
 }
 

@@ -61,7 +61,7 @@ export function VueModule(p: ProprietesVueModule) {
     () => ecritureFiches(module.table, p.identifiant, p.formation, p.collaborateur),
     [module.table, p.identifiant, p.formation, p.collaborateur],
   );
-  const formulaire = useFormulaire({ module, formation: p.formation, ecriture });
+  const formulaire = useFormulaire({ module, formation: p.formation, ecriture, devise });
   const [mode, setMode] = useState<ModeVue>('liste');
   const [ficheCourante, setFicheCourante] = useState<Fiche | null>(null);
   const [message, setMessage] = useState<string | null>(null);

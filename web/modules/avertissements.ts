@@ -1,6 +1,6 @@
 // Figures that could mislead: cancelled records in the sums, a paid status with
-// a balance still due, cents typed into an amount box that ignores them.
-import { formaterMontant, lireSaisieNombre } from '../documents/montants';
+// a balance still due.
+import { formaterMontant } from '../documents/montants';
 
 /** "Annulé", "Annulée", "annulation…": every status starting with "annul", whatever its case. */
 export function estStatutAnnule(statut: unknown): boolean {
@@ -21,12 +21,4 @@ export function avertissementSolde(statut: unknown, reste: unknown, options: rea
   if (typeof statut !== 'string' || !ditPaye(statut) || !Number.isFinite(solde) || solde <= 0) return null;
   const suggestion = options.includes(STATUT_PARTIEL) ? ` — choisir « ${STATUT_PARTIEL} » ?` : '';
   return `Solde restant : ${formaterMontant(solde, devise)}${suggestion}`;
-}
-
-/** The warning under an amount box whose text ends in cents ("150 000,00"), which are read as digits, or null. */
-export function avertissementCentimes(texte: string, devise: string): string | null {
-  if (!/[.,]\d{1,2}$/.test(texte.trim())) return null;
-  const lu = lireSaisieNombre(texte);
-  if (lu === '') return null;
-  return `Les centimes ne sont pas gérés : ce montant sera lu ${formaterMontant(lu, devise)}.`;
 }

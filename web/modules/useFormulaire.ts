@@ -51,9 +51,11 @@ interface Contexte {
   module: DefinitionModule;
   formation: boolean;
   ecriture: EcritureFiches;
+  /** The organisation's currency, which says whether amounts take centimes. */
+  devise: string;
 }
 
-export function useFormulaire({ module, formation, ecriture }: Contexte): Formulaire {
+export function useFormulaire({ module, formation, ecriture, devise }: Contexte): Formulaire {
   const [valeurs, setValeurs] = useState<Fiche>({});
   const [idEdite, setIdEdite] = useState<string | null>(null);
   // The version the edited record had when the form opened: a collaborator's save sends it as its base.
@@ -105,7 +107,7 @@ export function useFormulaire({ module, formation, ecriture }: Contexte): Formul
   );
 
   const enregistrer = useCallback(async (): Promise<ResultatEnregistrement> => {
-    const trouvees = validerFiche(module, calculees);
+    const trouvees = validerFiche(module, calculees, devise);
     setErreurs(trouvees);
     if (Object.keys(trouvees).length > 0) return { ok: false };
     const fiche: Fiche = { ...calculees, est_exemple: false, ...(idEdite === null ? {} : { id: idEdite }) };
@@ -125,7 +127,7 @@ export function useFormulaire({ module, formation, ecriture }: Contexte): Formul
         ? 'Enregistrement créé avec succès.'
         : 'Modifications enregistrées.';
     return { ok: true, fiche: resultat.fiche, message };
-  }, [brouillon, calculees, ecriture, idEdite, module, versionOuverte]);
+  }, [brouillon, calculees, devise, ecriture, idEdite, module, versionOuverte]);
 
   const reinitialiser = useCallback(() => {
     setModifie(false);

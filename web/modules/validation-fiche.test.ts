@@ -38,7 +38,20 @@ describe('validerFiche', () => {
       },
     ],
     ['des champs calculés vides, des notes vides, une quantité nulle', { ...bailComplet, montant_total: '', observations: '', quantite: 0 }, {}],
+    [
+      'un loyer avec centimes gardé tel que tapé, une quantité décimale, un total hors limites',
+      { ...bailComplet, prix_unitaire: '150000,50', quantite: 2.5, montant_total: 1e24 },
+      {
+        quantite: 'Nombre entier attendu, sans virgule.',
+        prix_unitaire: 'Les montants en FCFA sont des francs entiers.',
+        montant_total: '« Total dépôt d\'entrée » dépasse 999 999 999 999 : réduire la quantité ou le prix.',
+      },
+    ],
   ])('%s', (_cas, valeurs, erreurs) => {
     expect(validerFiche(locataires, valeurs)).toEqual(erreurs);
+  });
+
+  it('accepte les centimes dans une devise qui en a', () => {
+    expect(validerFiche(locataires, { ...bailComplet, prix_unitaire: 150000.5 }, 'CDF')).toEqual({});
   });
 });

@@ -1,5 +1,7 @@
 // Checks made when a record form is submitted, field by field in field order;
 // a field gets at most one error.
+import { formaterSaisieNombre, NOMBRE_MAX } from '../documents/montants';
+import { erreurNombre, reglesChamp } from '../documents/saisie-nombre';
 import { validerDateFr } from './dates';
 import type { DefinitionChamp, DefinitionModule, Fiche } from './types';
 import { nombreValeur, texteValeur } from './valeurs-fiche';
@@ -9,7 +11,7 @@ export type ErreursFiche = Record<string, string>;
 
 const estVide = (valeur: unknown) => texteValeur(valeur).trim() === '';
 
-function erreurChamp(champ: DefinitionChamp, valeur: unknown): string | undefined {
+function erreurChamp(champ: DefinitionChamp, valeur: unknown, devise: string): string | undefined {
   // Computed fields are filled by their formula, never by the user.
   if (champ.obligatoire && champ.type !== 'calcule' && estVide(valeur))
     return `Le champ « ${champ.libelle} » est obligatoire.`;
@@ -20,14 +22,19 @@ function erreurChamp(champ: DefinitionChamp, valeur: unknown): string | undefine
   }
   if ((champ.type === 'entier' || champ.type === 'montant') && nombreValeur(valeur) < 0)
     return `Le champ « ${champ.libelle} » ne peut pas être négatif.`;
+  const regles = reglesChamp(champ.type, devise);
+  if (regles) return erreurNombre(valeur, regles);
+  // A quantity and a price each within limits can still multiply past them.
+  if (champ.type === 'calcule' && Math.abs(nombreValeur(valeur)) > NOMBRE_MAX)
+    return `« ${champ.libelle} » dépasse ${formaterSaisieNombre(NOMBRE_MAX, false)} : réduire la quantité ou le prix.`;
   return undefined;
 }
 
-/** The form's errors; an empty object lets the record be saved. */
-export function validerFiche(module: DefinitionModule, valeurs: Fiche): ErreursFiche {
+/** The form's errors, amounts read in the organisation's currency; an empty object lets the record be saved. */
+export function validerFiche(module: DefinitionModule, valeurs: Fiche, devise = 'FCFA'): ErreursFiche {
   const erreurs: ErreursFiche = {};
   for (const champ of module.champs) {
-    const erreur = erreurChamp(champ, valeurs[champ.cle]);
+    const erreur = erreurChamp(champ, valeurs[champ.cle], devise);
     if (erreur !== undefined) erreurs[champ.cle] = erreur;
   }
   return erreurs;
