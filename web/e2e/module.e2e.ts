@@ -1,4 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
+import { texteTelecharge } from './donnees';
 import { ajouterCompte, capturer, creerProprietaire, deverrouiller } from './outils';
 
 const NBSP = '\u00a0';
@@ -170,9 +171,61 @@ test('les indicateurs ne comptent que les fiches réelles à côté des exemples
 
   await page.getByRole('checkbox', { name: 'Tout sélectionner' }).check();
   await page.getByRole('button', { name: 'Supprimer (4)' }).click();
+  await expect(page.getByRole('dialog', { name: 'Confirmer la suppression' })).toContainText(/4 éléments : [^,]+, [^,]+, [^,]+ et 1 autre/);
   await page.getByTestId('confirmer-suppression').click();
   await expect(page.getByTestId('message-info-module')).toContainText('4 élément(s) supprimé(s) définitivement.');
   await expect(page.getByText('Aucun élément enregistré dans Biens personnels, maisons et appartements mis en location.')).toBeVisible();
+});
+
+test('la période choisie resserre la liste, les indicateurs, l’aperçu et le CSV', async ({ page }) => {
+  await avecExemples(page);
+  await page.getByTestId('nav-module3').click();
+  const total = page.locator('.korval-carte-kpi').first();
+  await expect(total).toContainText(`365${NBSP}000 FCFA`);
+  await page.getByTestId('periode-du-module3').fill('01112026');
+  await page.getByTestId('periode-au-module3').fill('30/11/2026');
+  await expect(page.getByText('2 éléments (exemples)')).toBeVisible();
+  await expect(total).toContainText(`215${NBSP}000 FCFA`);
+  await capturer(page, 'periode-bureau');
+  await page.getByTestId('periode-au-module3').fill('31/10/2026');
+  await expect(page.getByText('La période commence après sa fin : vérifiez les deux dates.')).toBeVisible();
+  await expect(page.getByText('Aucun résultat ne correspond à votre recherche ou à vos filtres.')).toBeVisible();
+  await page.getByTestId('periode-du-module3').fill('01/10/2026');
+  await expect(page.getByText('1 élément (exemples)')).toBeVisible();
+  await expect(total).toContainText(`150${NBSP}000 FCFA`);
+
+  await page.getByTestId('apercu-module3').click();
+  await expect(page.getByTestId('apercu-feuille-a4')).toContainText('PÉRIODE : DU 01/10/2026 AU 31/10/2026');
+  await page.getByTestId('fermer-apercu').click();
+  const telechargement = page.waitForEvent('download');
+  await page.getByTestId('csv-export-module3').click();
+  const { texte } = await texteTelecharge(telechargement);
+  expect(texte.split('\r\n').slice(0, 2)).toEqual(['\uFEFFPériode : du 01/10/2026 au 31/10/2026', expect.stringMatching(/^N° quittance;/)]);
+
+  await page.getByRole('button', { name: 'Toutes les dates' }).click();
+  await expect(page.getByText('3 éléments (exemples)')).toBeVisible();
+  await expect(total).toContainText(`365${NBSP}000 FCFA`);
+});
+
+test('une nouvelle recherche ou période vide la sélection ; la suppression nomme ses fiches', async ({ page }) => {
+  await avecExemples(page);
+  await page.getByTestId('nav-module1').click();
+  await page.getByRole('checkbox', { name: 'Tout sélectionner' }).check();
+  await expect(page.getByRole('button', { name: 'Supprimer (3)' })).toBeVisible();
+  await page.locator('th[data-col-key="montant_total"]').click();
+  await expect(page.getByRole('button', { name: 'Supprimer (3)' })).toBeVisible();
+  await page.getByTestId('recherche-module1').fill('reserve');
+  await expect(page.getByRole('button', { name: /^Supprimer/ })).toHaveCount(0);
+  await expect(page.getByRole('checkbox', { name: 'Tout sélectionner' })).not.toBeChecked();
+  await page.getByRole('checkbox', { name: 'Tout sélectionner' }).check();
+  await page.getByTestId('periode-du-module1').fill('01/01/2020');
+  await expect(page.getByRole('button', { name: /^Supprimer/ })).toHaveCount(0);
+  await page.getByRole('checkbox', { name: 'Tout sélectionner' }).check();
+  await page.getByRole('button', { name: 'Supprimer (1)' }).click();
+  await expect(page.getByRole('dialog', { name: 'Confirmer la suppression' })).toContainText('1 élément : LOG-DMX-003');
+  await capturer(page, 'suppression-nommee');
+  await page.getByRole('button', { name: 'Annuler' }).click();
+  expect(await cellules(page, 'module1', 0)).toEqual(['EXEMPLE LOG-DMX-003']);
 });
 
 test('un compte Lecteur ne voit ni « + », ni modification, ni suppression, mais exporte sa sélection en PDF', async ({ page }) => {
