@@ -25,10 +25,17 @@ describe('catalogue des modules', () => {
   it('nomme les indicateurs de chaque module', () => {
     expect(MODULES.map((m) => m.indicateurs.map((i) => [i.libelle, i.estMontant ?? false]))).toEqual([
       [['Total dépôt exigé', true], ['Reste à recouvrer', true], ['Logements (Loué)', false], ['Total logements', false]],
-      [['Total total dépôt d\'entrée', true], ['Reste à recouvrer', true], ['Locataires (Bail actif)', false], ['Total locataires', false]],
-      [['Total total loyer dû', true], ['Reste à recouvrer', true], ['Loyers (Payé — Quittance émise)', false], ['Total loyers', false]],
-      [['Total coût total', true], ['Reste à recouvrer', true], ['Travaux (Terminé & soldé)', false], ['Total travaux', false]],
-      [['Total montant total', true], ['Reste à recouvrer', true], ['Rentabilité (À jour / Soldé)', false], ['Total rentabilité', false]],
+      [['Total dépôt d\'entrée', true], ['Reste à recouvrer', true], ['Locataires (Bail actif)', false], ['Total locataires', false]],
+      [['Total loyer dû', true], ['Reste à recouvrer', true], ['Loyers (Payé — Quittance émise)', false], ['Total loyers', false]],
+      [
+        ['Coût à la charge du bailleur', true],
+        ['Reste à payer', true],
+        ['Part du locataire', true],
+        ['Retenu sur caution', true],
+        ['Travaux (Terminé & soldé)', false],
+        ['Total travaux', false],
+      ],
+      [['Montant total', true], ['Reste à payer', true], ['Rentabilité (À jour / Soldé)', false], ['Total rentabilité', false]],
     ]);
   });
 
@@ -122,5 +129,9 @@ describe('indicateurs', () => {
     const annule = { statut: 'Annulé', montant_total: 500000, reste_a_payer: 100000 };
     const payee = { statut: 'Payé — Quittance émise', montant_total: 150000, reste_a_payer: 20000 };
     expect(valeurs('module3', [annule, payee, { statut: 'Annulé', montant_total: '' }])).toEqual([150000, 20000, 1, 3]);
+  });
+
+  it('comptent au bailleur sa part des travaux : 177 000, dont 32 000 à payer, 30 000 au locataire, rien sur caution', () => {
+    expect(valeurs('module4', exemplesCalcules('module4'))).toEqual([177000, 32000, 30000, 0, 2, 3]);
   });
 });

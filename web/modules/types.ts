@@ -70,12 +70,8 @@ export interface DefinitionModule {
   readonly champs: readonly DefinitionChamp[];
   readonly colonnes: readonly [string, string, string, string, string, string];
   readonly triDefaut: { readonly colonne: string; readonly sens: 'asc' | 'desc' };
-  readonly indicateurs: readonly [
-    DefinitionIndicateur,
-    DefinitionIndicateur,
-    DefinitionIndicateur,
-    DefinitionIndicateur,
-  ];
+  /** The amounts first, then the two counts. */
+  readonly indicateurs: readonly DefinitionIndicateur[];
   readonly documents: readonly [DefinitionDocument];
   readonly exemples: readonly [Fiche, Fiche, Fiche];
 }

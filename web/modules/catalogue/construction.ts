@@ -1,12 +1,12 @@
 // Builders for the fields and indicators that the five modules share in shape:
 // every module has a generated code, dates, a quantity × unit price total with
-// the amount paid and the balance, one status, observations, and the same four
-// indicators.
-import { estStatutAnnule } from '../avertissements';
+// the amount paid and the balance, one status, observations, and indicators
+// built from them.
 import { genererCode } from '../codes';
 import { dateDuJour } from '../dates';
-import { montantTotal, nombreOuZero, resteAPayer } from '../formules';
-import type { DefinitionChamp, DefinitionIndicateur, DefinitionModule, Fiche } from '../types';
+import { montantTotal, resteAPayer } from '../formules';
+import type { DefinitionChamp, DefinitionIndicateur, DefinitionModule } from '../types';
+import { indicateursComptes, indicateursMontants, type SensSolde } from './indicateurs';
 
 const court = (estCourt: boolean) => (estCourt ? { court: true } : {});
 
@@ -58,52 +58,25 @@ export function champObservations(libelle: string): DefinitionChamp {
   return { cle: 'observations', libelle, type: 'textarea' };
 }
 
-const somme = (fiches: readonly Fiche[], cle: string) =>
-  fiches.reduce((total, fiche) => total + nombreOuZero(fiche[cle]), 0);
-
-// Cancelled records ("Annulé", "Annulée"…) count as records but not in the amounts.
-const nonAnnulees = (fiches: readonly Fiche[]) => fiches.filter((fiche) => !estStatutAnnule(fiche.statut));
-
-const minusculeInitiale = (texte: string) => texte.charAt(0).toLowerCase() + texte.slice(1);
-
-/** The four indicators: total amount, balance, records in the first status, all records. */
-export function indicateursModule(
-  nomCourt: string,
-  libelleTotal: string,
-  premierStatut: string,
-): DefinitionModule['indicateurs'] {
-  const indicateurs: [DefinitionIndicateur, DefinitionIndicateur, DefinitionIndicateur, DefinitionIndicateur] = [
-    {
-      libelle: `Total ${minusculeInitiale(libelleTotal)}`,
-      estMontant: true,
-      formule: (fiches) => somme(nonAnnulees(fiches), 'montant_total'),
-    },
-    {
-      libelle: 'Reste à recouvrer',
-      estMontant: true,
-      formule: (fiches) => somme(nonAnnulees(fiches), 'reste_a_payer'),
-    },
-    {
-      libelle: `${nomCourt} (${premierStatut})`,
-      formule: (fiches) => fiches.filter((fiche) => fiche.statut === premierStatut).length,
-    },
-    { libelle: `Total ${nomCourt.toLowerCase()}`, formule: (fiches) => fiches.length },
-  ];
-  return indicateurs;
-}
-
 type DescriptionModule = Omit<DefinitionModule, 'indicateurs' | 'documents'> & {
   readonly document: { readonly id: string; readonly nom: string };
+  /** Whom the balance is owed to: the landlord collects it, or he pays it. */
+  readonly solde: SensSolde;
+  /** The amount indicators, when a total and a balance alone would mislead. */
+  readonly montants?: (sens: SensSolde) => DefinitionIndicateur[];
 };
 
 /** A module definition whose indicators follow from its fields. */
 export function definirModule(description: DescriptionModule): DefinitionModule {
-  const { document, ...module } = description;
+  const { document, solde, montants, ...module } = description;
   const libelleTotal = module.champs.find((champ) => champ.cle === 'montant_total')?.libelle ?? '';
   const premierStatut = module.champs.find((champ) => champ.type === 'statut')?.options?.[0] ?? '';
   return {
     ...module,
-    indicateurs: indicateursModule(module.nomCourt, libelleTotal, premierStatut),
+    indicateurs: [
+      ...(montants ? montants(solde) : indicateursMontants(libelleTotal, solde)),
+      ...indicateursComptes(module.nomCourt, premierStatut),
+    ],
     documents: [{ ...document, format: 'A4', signable: true }],
   };
 }

@@ -42,6 +42,7 @@ export const module1 = definirModule({
   ],
   colonnes: ['code_bien', 'date_mise_location', 'type_logement', 'designation_bien', 'montant_total', 'statut'],
   triDefaut: { colonne: 'date_mise_location', sens: 'desc' },
+  solde: 'a_recouvrer',
   document: {
     id: 'fiche-bien-locatif-a4',
     nom: 'Fiche descriptive de bien locatif et état du logement A4',

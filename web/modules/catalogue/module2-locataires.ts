@@ -43,6 +43,7 @@ export const module2 = definirModule({
   ],
   colonnes: ['code_bail', 'date_entree', 'date_echeance_bail', 'locataire_nom', 'logement_occupe', 'montant_total'],
   triDefaut: { colonne: 'date_entree', sens: 'desc' },
+  solde: 'a_recouvrer',
   document: {
     id: 'contrat-bail-particulier-a4',
     nom: "Contrat de bail d'habitation particulier et état des lieux A4",

@@ -48,6 +48,7 @@ export const module3 = definirModule({
   ],
   colonnes: ['code_quittance', 'date_echeance', 'date_paiement', 'logement_locataire', 'periode_loyer', 'montant_total'],
   triDefaut: { colonne: 'date_echeance', sens: 'desc' },
+  solde: 'a_recouvrer',
   document: {
     id: 'quittance-loyer-a4',
     nom: "Quittance de loyer officielle et relevé d'arriérés A4",

@@ -8,6 +8,7 @@ import {
   champTexte,
   definirModule,
 } from './construction';
+import { indicateursTravaux } from './parts-travaux';
 
 export const module4 = definirModule({
   id: 'module4',
@@ -61,6 +62,8 @@ export const module4 = definirModule({
   ],
   colonnes: ['code_travaux', 'date_intervention', 'logement_concerne', 'nature_travaux', 'imputation', 'montant_total'],
   triDefaut: { colonne: 'date_intervention', sens: 'desc' },
+  solde: 'a_payer',
+  montants: indicateursTravaux,
   document: {
     id: 'bon-travaux-charges-a4',
     nom: 'Bon de travaux, justificatif de charges et retenue sur caution A4',

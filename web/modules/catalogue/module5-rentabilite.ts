@@ -50,6 +50,7 @@ export const module5 = definirModule({
   ],
   colonnes: ['code_bilan', 'date_operation', 'date_echeance', 'logement_concerne', 'categorie_fiscale', 'montant_total'],
   triDefaut: { colonne: 'date_operation', sens: 'desc' },
+  solde: 'a_payer',
   document: {
     id: 'bilan-fiscal-foncier-a4',
     nom: 'État fiscal foncier, rentabilité nette et quittance propriétaire A4',
