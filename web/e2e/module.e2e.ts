@@ -196,6 +196,7 @@ test('la période choisie resserre la liste, les indicateurs, l’aperçu et le 
 
   await page.getByTestId('apercu-module3').click();
   await expect(page.getByTestId('apercu-feuille-a4')).toContainText('PÉRIODE : DU 01/10/2026 AU 31/10/2026');
+  await capturer(page, 'apercu-periode');
   await page.getByTestId('fermer-apercu').click();
   const telechargement = page.waitForEvent('download');
   await page.getByTestId('csv-export-module3').click();
@@ -283,5 +284,31 @@ for (const [nom, largeur, hauteur] of [
     await page.getByTestId('btn-fermer-vue-module').click();
     await page.getByRole('button', { name: 'Ouvrir' }).first().click();
     await capturer(page, `fiche-${nom}`);
+  });
+}
+
+for (const [nom, largeur, hauteur] of [
+  ['portable', 1366, 768],
+  ['telephone', 390, 844],
+] as const) {
+  test(`période et sélection sans défilement horizontal, ${nom}, thèmes clair et sombre`, async ({ page }) => {
+    await page.setViewportSize({ width: largeur, height: hauteur });
+    await avecExemples(page);
+    if (nom === 'telephone') await page.getByTestId('acces-module3').click();
+    else await page.getByTestId('nav-module3').click();
+    await page.getByTestId('periode-du-module3').fill('01/11/2026');
+    await page.getByTestId('periode-au-module3').fill('01/10/2026');
+    await expect(page.getByText('La période commence après sa fin : vérifiez les deux dates.')).toBeVisible();
+    await page.getByTestId('periode-au-module3').fill('30/11/2026');
+    await page.getByRole('checkbox', { name: 'Tout sélectionner' }).check();
+    await expect(page.getByRole('button', { name: 'Supprimer (2)' })).toBeVisible();
+    expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(largeur);
+    await capturer(page, `periode-${nom}-clair`);
+    if (nom === 'telephone') {
+      await page.getByTestId('btn-nav-plus').click();
+      await page.getByTestId('drawer-theme').click();
+    } else await page.getByTestId('bouton-theme').click();
+    await expect(page.locator('html')).toHaveAttribute('data-theme', 'sombre');
+    await capturer(page, `periode-${nom}-sombre`);
   });
 }
