@@ -1,6 +1,6 @@
 import { expect, test, type Browser } from '@playwright/test';
 import { capturer, creerProprietaire, lireTable } from './outils';
-import { activerPartage, ajouterCollaborateur, connecterCollaborateur, HoteWifi, navigateurCollaborateurs, saisirQuittance } from './wifi-hote';
+import { activerPartage, ajouterCollaborateur, connecterCollaborateur, HoteWifi, NOM_HOTE, navigateurCollaborateurs, saisirQuittance } from './wifi-hote';
 
 // Hashing 600,000 PBKDF2 rounds without Web Crypto takes seconds per secret.
 test.setTimeout(180000);
@@ -190,7 +190,7 @@ test('un Lecteur ne voit aucune action d’écriture ; révocation ; rechargemen
 
   await page.reload();
   await page.getByTestId('nav-equipe').click();
-  await expect(page.getByTestId('badge-serveur-wifi')).toHaveText(`Actif · ${adresse.replace('maitre.test', '127.0.0.1')}`);
+  await expect(page.getByTestId('badge-serveur-wifi')).toHaveText(`Actif · ${adresse.replace(NOM_HOTE, '127.0.0.1')}`);
   await expect(page.getByTestId('table-appareils-wifi')).toContainText('Lina Collaborateur (lina)', { timeout: 10000 });
   await page.getByRole('button', { name: 'Révoquer cet appareil' }).click();
   await expect(page.getByTestId('message-equipe')).toContainText('Appareil « lina (Navigateur collaborateur) » déconnecté et révoqué immédiatement.');
