@@ -6,6 +6,7 @@ import type { DefinitionPdf } from './generateur-pdf';
 import { formatPage, geometriePage } from './geometrie-page';
 import { ligneFaitA, lignesMentions, ligneSignataire, visuelsDocument, type VisuelsDocument } from './images-document';
 import { tableauPdf } from './tableau-pdf';
+import { avecCoupures, transformerTextes } from './texte-pdf';
 
 const BLEU = '#1D3F91';
 const OR = '#E8A808';
@@ -91,13 +92,17 @@ export function definitionPdf(demande: DemandeDocument): DefinitionPdf {
       margin: [28, 8, 28, 16],
       columns: [{ text: '' }, { text: `${formatPage(orientation)} · Page ${page} sur ${pages}`, alignment: 'right', fontSize: 7.5, color: '#5A6070' }],
     }),
-    content: [
-      bande(largeur),
-      entete(demande, visuels, date),
-      doubleFilet(largeur),
-      { text: String(demande.titre ?? '').toUpperCase(), style: 'titre', alignment: 'center', margin: [0, 0, 0, 12] },
-      tableauPdf(demande, orientation === 'landscape'),
-      ...(demande.signable ? [blocSignature(demande, visuels, date)] : []),
-    ],
+    // Long runs outside the table (a name, a mention, the title) may break too; the table's cells already do.
+    content: transformerTextes(
+      [
+        bande(largeur),
+        entete(demande, visuels, date),
+        doubleFilet(largeur),
+        { text: String(demande.titre ?? '').toUpperCase(), style: 'titre', alignment: 'center', margin: [0, 0, 0, 12] },
+        tableauPdf(demande, orientation === 'landscape'),
+        ...(demande.signable ? [blocSignature(demande, visuels, date)] : []),
+      ],
+      (texte) => avecCoupures(texte),
+    ),
   };
 }

@@ -2,10 +2,14 @@
 import type { DemandeDocument } from './demande-document';
 import { definitionPdf } from './definition-pdf';
 import { enregistrerFichier, type ResultatEnregistrement } from './enregistrer-fichier';
-import { genererPdfBase64, type DefinitionPdf } from './generateur-pdf';
+import { genererPdf, type DefinitionPdf } from './generateur-pdf';
 import { structurePourPdf } from './images-pdf';
 
-export type ResultatExport = ResultatEnregistrement & { definition: DefinitionPdf };
+export type ResultatExport = ResultatEnregistrement & {
+  definition: DefinitionPdf;
+  /** How many characters the font lacks were printed as "□". */
+  caracteresRemplaces: number;
+};
 
 /** "name.pdf" whether or not the name already ends with the extension. */
 export function nomFichierPdf(nom: string): string {
@@ -15,7 +19,7 @@ export function nomFichierPdf(nom: string): string {
 /** Renders and saves; fails when the generator cannot load or rejects the definition. */
 export async function exporterPdf(demande: DemandeDocument, nomFichier: string, ouvrirApres = true): Promise<ResultatExport> {
   const definition = definitionPdf({ ...demande, structure: await structurePourPdf(demande.structure) });
-  const base64 = await genererPdfBase64(definition);
+  const { base64, caracteresRemplaces } = await genererPdf(definition);
   const resultat = await enregistrerFichier(nomFichierPdf(nomFichier), 'application/pdf', base64, ouvrirApres);
-  return { ...resultat, definition };
+  return { ...resultat, definition, caracteresRemplaces };
 }

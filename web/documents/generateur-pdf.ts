@@ -1,7 +1,9 @@
 // The PDF generator (pdfmake 0.2) and its Roboto bundle weigh megabytes: both are
 // fetched by dynamic import, in parallel and in their own chunks, on the first
 // document only, then kept for as long as the page stays open.
-import { octetsEnBase64 } from './base64';
+import { base64EnOctets, octetsEnBase64 } from './base64';
+import { codesCouverts } from './couverture-police';
+import { remplacerAbsents, transformerTextes } from './texte-pdf';
 
 export type DefinitionPdf = Record<string, unknown>;
 
@@ -24,6 +26,8 @@ interface PaquetPdfmake {
 export interface GenerateurPdf {
   /** Lays the document out at once (a rejected definition throws here) and returns its byte stream. */
   creerFlux(definition: DefinitionPdf): FluxPdf;
+  /** Whether every style of the document font can draw that code point. */
+  couvre(code: number): boolean;
 }
 
 /** The one font family of every document, as the files of the bundle name them. */
@@ -80,9 +84,17 @@ async function charger(): Promise<GenerateurPdf> {
   });
   const paquet = paquetPdfmake(modulePdfmake);
   const fichiers = fichiersPolices(modulePolices);
+  const couverts = couvertureCommune(fichiers);
   return {
     creerFlux: (definition) => paquet.createPdf(definition, undefined, POLICES_DOCUMENT, fichiers).getStream(),
+    couvre: (code) => couverts.has(code),
   };
+}
+
+/** The code points that the four styles of the document font can all draw. */
+function couvertureCommune(fichiers: Record<string, string>): Set<number> {
+  const [premiere, ...autres] = Object.values(POLICES_DOCUMENT.Roboto).map((nom) => codesCouverts(base64EnOctets(fichiers[nom] ?? '')));
+  return new Set([...premiere!].filter((code) => autres.every((codes) => codes.has(code))));
 }
 
 /** The generator with its fonts registered; loaded by the first call, the same object afterwards. */
@@ -112,8 +124,28 @@ function lireFlux(flux: FluxPdf): Promise<Uint8Array> {
   });
 }
 
-/** The PDF file of a definition as Base64; fails when the generator cannot load or rejects the definition. */
-export async function genererPdfBase64(definition: DefinitionPdf): Promise<string> {
+export interface PdfGenere {
+  base64: string;
+  /** How many characters the font lacks were printed as "□". */
+  caracteresRemplaces: number;
+}
+
+/**
+ * The PDF file of a definition, every character the font cannot draw printed
+ * as "□" and counted; fails when the generator cannot load or rejects the definition.
+ */
+export async function genererPdf(definition: DefinitionPdf): Promise<PdfGenere> {
   const generateur = await chargerGenerateurPdf();
-  return octetsEnBase64(await lireFlux(generateur.creerFlux(definition)));
+  let caracteresRemplaces = 0;
+  const imprimable = transformerTextes(definition, (texte) => {
+    const resultat = remplacerAbsents(texte, generateur.couvre);
+    caracteresRemplaces += resultat.remplaces;
+    return resultat.texte;
+  }) as DefinitionPdf;
+  return { base64: octetsEnBase64(await lireFlux(generateur.creerFlux(imprimable))), caracteresRemplaces };
+}
+
+/** The PDF file of a definition as Base64 (see `genererPdf`). */
+export async function genererPdfBase64(definition: DefinitionPdf): Promise<string> {
+  return (await genererPdf(definition)).base64;
 }

@@ -63,6 +63,23 @@ describe('definitionPdf', () => {
     expect(bloc.split('"image"').length - 1).toBe(images);
   });
 
+  it('cuts long words to the width of their column, outside the table to 20 characters', () => {
+    const mot = 'W'.repeat(200);
+    const entetes = Array.from({ length: 9 }, (_, i) => `C${i}`);
+    const d = demande({ orientation: 'landscape', entetes, alignements: [], lignes: [entetes.map(() => mot)], titre: mot });
+    const cellule: string = tableau(d).table.body[1][0].text;
+    expect(cellule.replaceAll('\u200b', '')).toBe(mot);
+    expect(Math.max(...cellule.split('\u200b').map((piece) => piece.length))).toBeLessThan(20);
+    expect(contenu(d)[3]!.text.split('\u200b')[0]).toHaveLength(20);
+  });
+
+  it.each([
+    ['short values', 'Appartement F3', true],
+    ['a 5,000-character value', 'x'.repeat(5000), false],
+  ])('keeps rows whole on a page with %s: %s', (_cas, valeur, entieres) => {
+    expect(tableau(demande({ lignes: [['Observations', valeur]], largeursColonnes: ['34%', '66%'] })).table.dontBreakRows).toBe(entieres);
+  });
+
   it('sets page, margins, stripe and a numbered footer', () => {
     const definition = definitionPdf(demande({ orientation: 'landscape' }));
     expect(definition).toMatchObject({ pageSize: 'A4', pageOrientation: 'landscape', pageMargins: [28, 28, 28, 42] });
@@ -123,6 +140,13 @@ describe('messages and names', () => {
     [{ ok: true }, 'Export PDF terminé (Portrait (A4 vertical)).'],
     [{ ok: false }, "Échec de l'export PDF."],
     [null, "Échec de l'export PDF."],
+    [
+      { ok: true, message: 'Fichier enregistré dans : /x.pdf', caracteresRemplaces: 2 },
+      'Fichier enregistré dans : /x.pdf (Portrait (A4 vertical)) — certains caractères absents de la police ont été remplacés par □.',
+    ],
+    [{ ok: true, caracteresRemplaces: 1 }, 'Export PDF terminé (Portrait (A4 vertical)) — certains caractères absents de la police ont été remplacés par □.'],
+    [{ ok: true, message: 'Fichier enregistré dans : /x.pdf', caracteresRemplaces: 0 }, 'Fichier enregistré dans : /x.pdf (Portrait (A4 vertical))'],
+    [{ ok: false, message: 'Échec du téléchargement : plein', caracteresRemplaces: 3 }, 'Échec du téléchargement : plein (Portrait (A4 vertical))'],
   ])('export %j', (resultat, message) => expect(messageDocument(resultat, 'portrait', ISSUE_EXPORT)).toBe(message));
 
   it('print without a message', () => expect(messageDocument({ ok: true }, 'landscape', ISSUE_IMPRESSION)).toBe('Impression prête (Paysage (A4 horizontal)).'));

@@ -1,8 +1,12 @@
-// The table of a PDF document: header row repeated on every page, rows kept whole,
-// zebra rows, per-cell alignment and vertical placement, rules and density paddings.
+// The table of a PDF document: header row repeated on every page, rows kept whole
+// unless one may outgrow a page, zebra rows, per-cell alignment and vertical
+// placement, rules and density paddings, long words cut to their column.
 import type { Densite, ReglageAlignement } from './alignement';
 import type { DemandeDocument } from './demande-document';
+import { geometriePage } from './geometrie-page';
+import { caracteresParLigne, largeursPt, rangeeTropHaute } from './mesure-tableau-pdf';
 import { densiteConnue } from './reglages-cellule';
+import { avecCoupures } from './texte-pdf';
 
 const BLEU = '#1D3F91';
 const TRAIT_EXTERIEUR = '#64748B';
@@ -40,9 +44,15 @@ interface NoeudTableau {
   table: { body: unknown[]; widths: unknown[] };
 }
 
+/** The left and right padding of a cell: in portrait the density's less 0.5, never below 3.5. */
+const paddingHorizontal = (paysage: boolean, densite: Densite) => {
+  const { h } = PADDING_PDF[densite];
+  return paysage ? h : Math.max(3.5, h - 0.5);
+};
+
 function dispositionTableau(paysage: boolean, densite: Densite) {
-  const { h, v } = PADDING_PDF[densite];
-  const horizontal = paysage ? h : Math.max(3.5, h - 0.5);
+  const { v } = PADDING_PDF[densite];
+  const horizontal = paddingHorizontal(paysage, densite);
   const exterieurH = (i: number, noeud: NoeudTableau) => i === 0 || i === noeud.table.body.length;
   const exterieurV = (i: number, noeud: NoeudTableau) => i === 0 || i === noeud.table.widths.length;
   return {
@@ -61,25 +71,34 @@ function dispositionTableau(paysage: boolean, densite: Densite) {
 export function tableauPdf(demande: DemandeDocument, paysage: boolean) {
   const entetes = demande.entetes.length > 0 ? demande.entetes : [''];
   const n = entetes.length;
+  const densite = densiteConnue(demande.densiteTableau);
+  const taille = taillePoliceTableau(paysage, n);
+  const largeurs = largeursTableau(demande, n);
+  const utiles = largeursPt(largeurs, geometriePage(paysage ? 'landscape' : 'portrait').largeurUtilePt).map(
+    (largeur) => largeur - 2 * paddingHorizontal(paysage, densite),
+  );
+  const textes = [entetes, ...demande.lignes].map((ligne) => entetes.map((_, colonne) => String(ligne[colonne] ?? '')));
   const alignement = (reglage: ReglageAlignement | undefined, colonne: number) => reglage?.h ?? demande.alignements[colonne] ?? 'left';
   const cellule = (texte: string, reglage: ReglageAlignement | undefined, colonne: number) => ({
-    text: String(texte ?? ''),
+    text: avecCoupures(texte, caracteresParLigne(utiles[colonne]!, taille)),
     alignment: alignement(reglage, colonne),
     margin: margeVerticale(reglage),
   });
-  const ligneEntete = entetes.map((texte, colonne) => {
+  const ligneEntete = textes[0]!.map((texte, colonne) => {
     const reglage = demande.alignementsEntetes?.[colonne];
     return { ...cellule(texte, reglage, colonne), bold: true, color: '#FFFFFF', fillColor: BLEU };
   });
-  const corps = demande.lignes.map((ligne, position) =>
-    entetes.map((_, colonne) => {
-      const base = cellule(ligne[colonne] ?? '', demande.alignementsCellules?.[position]?.[colonne], colonne);
+  const corps = textes.slice(1).map((ligne, position) =>
+    ligne.map((texte, colonne) => {
+      const base = cellule(texte, demande.alignementsCellules?.[position]?.[colonne], colonne);
       return position % 2 === 1 ? { ...base, fillColor: '#F8FAFC' } : base;
     }),
   );
+  // Rows stay whole on a page, unless one may be taller than a page: the generator would drop it.
+  const dontBreakRows = !rangeeTropHaute(textes, utiles, taille, paysage);
   return {
-    table: { headerRows: 1, dontBreakRows: true, widths: largeursTableau(demande, n), body: [ligneEntete, ...corps] },
-    fontSize: taillePoliceTableau(paysage, n),
-    layout: dispositionTableau(paysage, densiteConnue(demande.densiteTableau)),
+    table: { headerRows: 1, dontBreakRows, widths: largeurs, body: [ligneEntete, ...corps] },
+    fontSize: taille,
+    layout: dispositionTableau(paysage, densite),
   };
 }

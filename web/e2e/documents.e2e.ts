@@ -80,6 +80,11 @@ test('liste : sélection exportée, aperçu paginé, orientation mémorisée, fi
   await expect(page.getByTestId('doc-page-ind')).toHaveText('Page 1 / 1');
   await expect(page.getByTestId('apercu-feuille-a4').locator('tbody tr')).toHaveCount(3);
   await expect(page.getByTestId('apercu-partager')).toHaveCount(0);
+  const sousTitre = page.getByTestId('apercu-sous-titre');
+  await expect(sousTitre).toHaveText('Format Portrait (A4 vertical) (210 × 297 mm) · 6 colonnes');
+  await page.emulateMedia({ media: 'print' });
+  await expect(sousTitre).toBeHidden();
+  await page.emulateMedia({ media: 'screen' });
   await page.getByTestId('doc-zoom-plus').click();
   await expect(page.getByTestId('doc-zoom-fit')).not.toHaveClass(/actif/);
   await page.getByTestId('orientation-apercu-landscape').click();
@@ -88,6 +93,7 @@ test('liste : sélection exportée, aperçu paginé, orientation mémorisée, fi
   await page.screenshot({ path: 'build/apercu-a4.png' });
   const pdfApercu = await telecharger(page, 'apercu-telecharger-pdf', 'apercu.pdf');
   expect(textePdf(pdfApercu)).toContain('ÉTAT — ');
+  expect(textePdf(pdfApercu)).not.toContain('colonnes');
   await page.keyboard.press('Escape');
   await expect(apercu).toHaveCount(0);
   await expect(page.getByTestId('orientation-liste-landscape')).toHaveAttribute('aria-checked', 'true');
@@ -101,6 +107,32 @@ test('liste : sélection exportée, aperçu paginé, orientation mémorisée, fi
   expect(texteVierge).not.toContain('Signature et cachet');
   expect(outil('pdfinfo', vierge)).toMatch(/841\.8\d x 595\.2\d pts/);
   await expect(page.getByTestId('message-info-module')).toContainText('fiche-vierge-module1-landscape.pdf » téléchargé. (Paysage (A4 horizontal))');
+});
+
+test('une valeur de 5 000 caractères garde sa ligne dans le PDF ; un emoji y devient □ et le message le dit', async ({ page }) => {
+  await creerProprietaire(page);
+  await page.getByTestId('nav-module1').click();
+  await page.getByTestId('ajouter-module1').click();
+  await page.getByTestId('champ-designation_bien').fill('Villa 🏡 Moungali');
+  await page.getByTestId('champ-quartier_adresse').fill('Moungali, rue Mbochi');
+  await page.getByTestId('champ-type_logement').selectOption({ index: 1 });
+  await page.getByTestId('champ-surface_pieces').fill('4 pièces');
+  await page.getByTestId('champ-quantite').fill('2');
+  await page.getByTestId('champ-prix_unitaire').fill('150000');
+  await page.getByTestId('champ-montant_verse').fill('300000');
+  await page.getByTestId('champ-observations').fill('Z'.repeat(5000));
+  await page.getByTestId('bouton-enregistrer').click();
+  await ouvrirPremiereFiche(page, 'module1');
+
+  const chemin = await telecharger(page, 'pdf-module1', 'fiche-longue.pdf');
+  await expect(page.getByTestId('message-info-module')).toContainText(
+    '(Portrait (A4 vertical)) — certains caractères absents de la police ont été remplacés par □.',
+  );
+  const texte = textePdf(chemin);
+  expect(texte).toContain('Compteurs eau/électricité');
+  expect(texte.match(/Z/g)).toHaveLength(5000);
+  expect(texte).toMatch(/Villa\s+Moungali/);
+  outil('pdftoppm', '-png', '-r', '60', chemin, 'build/fiche-longue');
 });
 
 test('la page imprimée d’une fiche hostile reste du texte ; l’aperçu d’une fiche se partage', async ({ page, context }) => {
