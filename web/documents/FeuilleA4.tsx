@@ -99,7 +99,8 @@ export function FeuilleA4({ demande, date, debut, fin, page, pages }: Props) {
         <div className="korval-a4-mentions">{[...lignesMentions(structure.mentionsDroite, demande.reference, date), 'Format : ' + formatPage(orientation)].join('\n')}</div>
       </header>
       <h1 className="korval-a4-titre">{demande.titre.toUpperCase()}</h1>
-      <p className="korval-a4-sous-titre">
+      {/* A technical line for the screen: neither the PDF nor the printed page carries it. */}
+      <p className="korval-a4-sous-titre korval-sans-impression" data-testid="apercu-sous-titre">
         Format {libelleOrientation(orientation)} ({dimensions}){nombre > 0 ? ` · ${nombre} colonnes` : ''}
       </p>
       {nombre > 0 && <Tableau demande={demande} debut={debut} fin={fin} />}
