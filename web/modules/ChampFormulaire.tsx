@@ -24,11 +24,11 @@ export function ChampFormulaire({ champ, valeur, erreur, devise, agence, colonne
   const presentation = presentationChamp(champ, devise);
   const id = `f-${champ.cle}`;
   // A number box shows, once left, why its value is refused (a refused entry keeps
-  // the typed text); an earlier save's error stays only while the box is empty.
+  // the typed text); the last save's error stays while it is being typed in, or empty.
   const [enSaisie, setEnSaisie] = useState(false);
   const regles = reglesChamp(champ.type, devise);
   const vide = texteValeur(valeur).trim() === '';
-  const message = !regles ? erreur : enSaisie ? undefined : (erreurNombre(valeur, regles) ?? (vide ? erreur : undefined));
+  const message = !regles || enSaisie ? erreur : (erreurNombre(valeur, regles) ?? (vide ? erreur : undefined));
   const commun = {
     id,
     'data-testid': `champ-${champ.cle}`,
