@@ -34,9 +34,9 @@ test('un bail : totaux calculés avant l’enregistrement, contrôles, montant s
   await retaper(page, 'champ-prix_unitaire', '-5');
   await page.getByTestId('bouton-enregistrer').click();
   await expect(page.getByText('Le champ « Nom complet du locataire » est obligatoire.')).toBeVisible();
-  await expect(page.getByText('Le champ « Loyer mensuel » ne peut pas être négatif.')).toBeVisible();
+  await expect(page.getByText('Les montants négatifs ne sont pas acceptés.')).toBeVisible();
 
-  await retaper(page, 'champ-prix_unitaire', '12 500,50');
+  await retaper(page, 'champ-prix_unitaire', '1.250.050');
   await page.getByTestId('champ-logement_occupe').fill('LOG-DMX-001 — Appartement F3 Moungali');
   await page.getByTestId('champ-locataire_nom').fill('Awa Mabiala');
   await page.getByTestId('champ-telephone_locataire').fill('+242 06 600 00 00');
