@@ -3,7 +3,8 @@
 import { useEffect, useState } from 'react';
 import type { EntreeJournal } from '../../db/base';
 import { lire_journal_recent, verifier_journal } from '../../db/journal';
-import { empreinteCourte, horodatageAffiche, texteVerification } from '../journal-affichage';
+import { horodatageLocal } from '../dates-locales';
+import { empreinteCourte, texteVerification } from '../journal-affichage';
 import { Icone } from '../Icone';
 import { useCadreDefilant } from '../useCadreDefilant';
 import './utilitaires.css';
@@ -52,7 +53,7 @@ export function Journal() {
         <table className="korval-table korval-table-journal" data-testid="table-journal">
           <thead>
             <tr>
-              <th>Horodatage UTC</th>
+              <th>Horodatage (heure locale)</th>
               <th>Utilisateur</th>
               <th>Action</th>
               <th>Cible</th>
@@ -62,7 +63,7 @@ export function Journal() {
           <tbody>
             {(entrees ?? []).map((entree) => (
               <tr key={entree.id}>
-                <td className="korval-nowrap">{horodatageAffiche(entree.horodatage)}</td>
+                <td className="korval-nowrap">{horodatageLocal(entree.horodatage)}</td>
                 <td>{entree.utilisateur}</td>
                 <td>{entree.action}</td>
                 <td className="korval-cible-journal">{entree.cible}</td>
