@@ -24,7 +24,7 @@ interface Props {
 export function CarteVisuels({ structure, enregistrer, importer }: Props) {
   return (
     <section id="param-visuels" className="korval-carte">
-      <h3>Logo, signature et cachet client sur vos documents A4 (UNI-17)</h3>
+      <h3>Logo, signature et cachet client sur vos documents A4</h3>
       {LIGNES.map((ligne) => (
         <RangeeVisuel key={ligne.visuel.image} ligne={ligne} structure={structure} enregistrer={enregistrer} importer={importer} />
       ))}

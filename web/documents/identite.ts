@@ -53,6 +53,9 @@ export function libellePays(pays: Pays): string {
   return `${pays.nom} (${pays.indicatif} — ${pays.deviseAffichee})`;
 }
 
+/** The signatory's function until the owner types another. */
+export const FONCTION_SIGNATAIRE_PAR_DEFAUT = 'Le Bailleur';
+
 const mentionsDuPays = (pays: Pays) => `${pays.nom}\nDevise : ${pays.deviseAffichee} (${pays.devise})`;
 
 export const STRUCTURE_PAR_DEFAUT: Readonly<Structure> = {
@@ -64,7 +67,7 @@ export const STRUCTURE_PAR_DEFAUT: Readonly<Structure> = {
   villeSignature: 'Brazzaville',
   signataireTitre: '',
   signataireNom: '',
-  signataireFonction: 'Le Responsable',
+  signataireFonction: FONCTION_SIGNATAIRE_PAR_DEFAUT,
   afficherLogo: false,
   apposerSignature: false,
   apposerCachet: false,

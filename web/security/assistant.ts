@@ -1,6 +1,6 @@
 // The set-up assistant's draft, its checks, and what it creates: the owner's
 // account and the organisation identity. The PIN is never part of the draft.
-import { changerPays, STRUCTURE_PAR_DEFAUT, type Structure } from '../documents/identite';
+import { changerPays, FONCTION_SIGNATAIRE_PAR_DEFAUT, STRUCTURE_PAR_DEFAUT, type Structure } from '../documents/identite';
 import type { Compte } from './compte';
 
 export const CLE_BROUILLON_ASSISTANT = 'korval-assistant-draft-v1';
@@ -22,7 +22,7 @@ export const BROUILLON_INITIAL: Readonly<BrouillonAssistant> = {
   paysCode: 'CG',
   villeSignature: 'Brazzaville',
   signataireNom: '',
-  signataireFonction: 'Le Directeur',
+  signataireFonction: FONCTION_SIGNATAIRE_PAR_DEFAUT,
 };
 
 /** The stored draft over the initial values: a value counts only when of the expected type. */
@@ -67,7 +67,7 @@ export function structureAssistant(brouillon: BrouillonAssistant): Structure {
     villeSignature: brouillon.villeSignature.trim() || 'Brazzaville',
     signataireTitre: '',
     signataireNom: brouillon.signataireNom.trim(),
-    signataireFonction: brouillon.signataireFonction.trim() || 'Le Responsable',
+    signataireFonction: brouillon.signataireFonction.trim() || FONCTION_SIGNATAIRE_PAR_DEFAUT,
   };
 }
 

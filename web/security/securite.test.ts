@@ -69,13 +69,13 @@ describe('assistant', () => {
     expect(structureAssistant(BROUILLON_INITIAL)).toMatchObject({
       nomOrganisme: 'Mon Entreprise',
       villeSignature: 'Brazzaville',
-      signataireFonction: 'Le Directeur',
+      signataireFonction: 'Le Bailleur',
       devise: 'FCFA',
       mentionsDroite: 'République du Congo\nDevise : FCFA (XAF)',
       afficherLogo: false,
     });
     const rdc = structureAssistant({ ...BROUILLON_INITIAL, paysCode: 'CD', signataireFonction: '  ', nomOrganisme: ' SCI Lemba ' });
-    expect(rdc).toMatchObject({ nomOrganisme: 'SCI Lemba', signataireFonction: 'Le Responsable', devise: 'CDF' });
+    expect(rdc).toMatchObject({ nomOrganisme: 'SCI Lemba', signataireFonction: 'Le Bailleur', devise: 'CDF' });
   });
 
   it('garde la casse de l’identifiant et retire l’espace final', () => {
