@@ -12,7 +12,7 @@ import { chromium, expect, type Browser, type Page } from '@playwright/test';
 const RACINE = resolve(import.meta.dirname, '../..');
 // The machine's own name, as the system gives it: the only name the server answers
 // to besides its IP addresses.
-export const NOM_HOTE = hostname().split('.')[0];
+export const NOM_HOTE = hostname().split('.')[0] ?? hostname();
 
 export class HoteWifi {
   private readonly processus: ChildProcessWithoutNullStreams;
