@@ -1,5 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
-import { creerProprietaire } from './outils';
+import { capturer, creerProprietaire } from './outils';
 
 const NBSP = '\u00a0';
 
@@ -23,6 +23,7 @@ test('centimes et montants trop grands refusés, milliers lus, avertissement de 
   await expect(loyer).toHaveValue('150000,50');
   await expect(refus).toHaveText('Les montants en FCFA sont des francs entiers.');
   await expect(loyer).toHaveAttribute('aria-invalid', 'true');
+  await capturer(page, 'montant-centimes-refuses');
   await page.getByTestId('bouton-enregistrer').click();
   await expect(refus).toHaveText('Les montants en FCFA sont des francs entiers.');
   await expect(page.getByTestId('message-info-module')).toHaveCount(0);
