@@ -5,6 +5,7 @@ import type { Fiche } from '../modules/types';
 import { ficheSimple } from '../modules/valeurs-fiche';
 import { db } from './base';
 import { journaliser } from './journal';
+import { tablesRemplacees } from './plan-restauration';
 
 export interface ResultatRestauration {
   tablesRestaurees: number;
@@ -14,6 +15,13 @@ export interface ResultatRestauration {
 
 const estObjet = (valeur: unknown): valeur is Record<string, unknown> =>
   typeof valeur === 'object' && valeur !== null && !Array.isArray(valeur);
+
+/** Today's records of the module tables that the backup would replace, by table. */
+export async function fiches_a_remplacer(sauvegarde: Record<string, unknown>): Promise<Record<string, readonly Fiche[]>> {
+  const actuelles: Record<string, readonly Fiche[]> = {};
+  for (const table of tablesRemplacees(sauvegarde)) actuelles[table] = await db.lireTableModule(table);
+  return actuelles;
+}
 
 /**
  * Replaces each module table that the backup holds an array for (records stored

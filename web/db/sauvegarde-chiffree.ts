@@ -33,6 +33,12 @@ function enNombres(octets: Uint8Array): number[] {
 /** `dmx-sauvegarde-<ms>.korval.json`. */
 export const nomFichierSauvegarde = (instantMs: number) => `dmx-sauvegarde-${instantMs}.korval.json`;
 
+const deuxChiffres = (n: number) => String(n).padStart(2, '0');
+
+/** `avant-restauration-AAAA-MM-JJ.json`, the day on the machine's clock (the host never overwrites a file). */
+export const nomCopieAvantRestauration = (instant: Date) =>
+  `avant-restauration-${instant.getFullYear()}-${deuxChiffres(instant.getMonth() + 1)}-${deuxChiffres(instant.getDate())}.json`;
+
 /** An AES-GCM key (encrypt and decrypt, not exportable) from the passphrase's UTF-8 bytes. */
 export async function deriverCleSauvegarde(phrase: string, sel: Uint8Array, iterations: number): Promise<CryptoKey> {
   const base = await crypto.subtle.importKey('raw', new TextEncoder().encode(phrase), 'PBKDF2', false, ['deriveKey']);

@@ -4,7 +4,7 @@ import { createCipheriv, createDecipheriv, pbkdf2Sync, randomBytes } from 'node:
 import { describe, expect, it } from 'vitest';
 import { db } from './base';
 import { enregistrer_fiche } from './fiches';
-import { construire_charge_sauvegarde, exporter_sauvegarde, restaurer_sauvegarde, verifierChargeSauvegarde } from './sauvegarde';
+import { construire_charge_sauvegarde, copie_avant_restauration, exporter_sauvegarde, preparer_restauration, verifierChargeSauvegarde } from './sauvegarde';
 import { chiffrerSauvegarde, dechiffrerSauvegarde, type EnveloppeSauvegarde } from './sauvegarde-chiffree';
 
 const PHRASE = 'Moungali 2026 !';
@@ -112,7 +112,7 @@ describe('restauration', () => {
   });
 
   it(
-    'un fichier refusé ne change rien ; un fichier valable remplace les tables présentes',
+    'un fichier refusé est rejeté ; un fichier valable est lu avec son plan, sans rien changer',
     async () => {
       await enregistrer_fiche('mes_logements', { id: 'avant' }, 'u');
       const charge = await construire_charge_sauvegarde({ nomOrganisme: 'Sauvegardée' });
@@ -120,13 +120,26 @@ describe('restauration', () => {
       const chiffrer = async (c: unknown) => JSON.stringify(await chiffrerSauvegarde(c, PHRASE));
 
       const sansId = await chiffrer({ ...charge, locataires_baux: [{ nom: 'sans id' }] });
-      await expect(restaurer_sauvegarde(sansId, PHRASE, 'u')).rejects.toThrow();
-      await expect(restaurer_sauvegarde('pas du JSON', PHRASE, 'u')).rejects.toThrow();
-      expect((await db.table('mes_logements').toArray()).map((f: { id: string }) => f.id).sort()).toEqual(['apres', 'avant']);
+      await expect(preparer_restauration(sansId, PHRASE)).rejects.toThrow();
+      await expect(preparer_restauration('pas du JSON', PHRASE)).rejects.toThrow();
 
-      const resultat = await restaurer_sauvegarde(await chiffrer(charge), PHRASE, 'u');
-      expect(resultat).toMatchObject({ tablesRestaurees: 1, lignesRestaurees: 1, structure: { nomOrganisme: 'Sauvegardée' } });
-      expect((await db.table('mes_logements').toArray()).map((f: { id: string }) => f.id)).toEqual(['avant']);
+      const { charge: lue, plan } = await preparer_restauration(await chiffrer(charge), PHRASE);
+      expect(lue).toEqual(charge);
+      expect(plan).toMatchObject({ exporteLe: charge.exporte_le, fichesSauvegarde: 1, fichesActuelles: 2, creeesDepuis: 1 });
+      expect((await db.table('mes_logements').toArray()).map((f: { id: string }) => f.id).sort()).toEqual(['apres', 'avant']);
+    },
+    LENT,
+  );
+
+  it(
+    'la copie d’avant restauration porte le jour local et s’ouvre avec la même phrase',
+    async () => {
+      await enregistrer_fiche('loyers_quittances', { id: 'q1', montant_verse: 85000 }, 'u');
+      const copie = await copie_avant_restauration({ nomOrganisme: 'Actuelle' }, PHRASE, new Date(2026, 11, 12, 23, 59));
+      expect(copie.nomFichier).toBe('avant-restauration-2026-12-12.json');
+      const charge = ouvrirAvecNode(JSON.parse(copie.texte) as EnveloppeSauvegarde, PHRASE) as Record<string, unknown>;
+      expect(charge.structure).toEqual({ nomOrganisme: 'Actuelle' });
+      expect(charge.loyers_quittances).toEqual(await db.table('loyers_quittances').toArray());
     },
     LENT,
   );

@@ -1,13 +1,27 @@
 // Encrypted backups of the module tables and the identity: building the payload
-// for an export, and checking and restoring a decrypted one.
+// for an export or for the safety copy made before a restore, and reading a
+// backup file back into a checked payload with what restoring it would change.
 import { MODULES } from '../modules/catalogue';
 import { db, IDENTIFIANT_PAQUET, maintenantIso } from './base';
-import { restaurer_tables, type ResultatRestauration } from './restauration';
-import { chiffrerSauvegarde, dechiffrerSauvegarde, nomFichierSauvegarde, texteEnveloppe } from './sauvegarde-chiffree';
+import { planRestauration, type PlanRestauration } from './plan-restauration';
+import { fiches_a_remplacer } from './restauration';
+import {
+  chiffrerSauvegarde,
+  dechiffrerSauvegarde,
+  nomCopieAvantRestauration,
+  nomFichierSauvegarde,
+  texteEnveloppe,
+} from './sauvegarde-chiffree';
 
 export interface FichierSauvegarde {
   nomFichier: string;
   texte: string;
+}
+
+/** A decrypted and checked backup, and what restoring it would change today. */
+export interface RestaurationPreparee {
+  charge: Record<string, unknown>;
+  plan: PlanRestauration;
 }
 
 /** application, exporte_le, structure, then every record of each module table in catalogue order. */
@@ -17,10 +31,19 @@ export async function construire_charge_sauvegarde(structure: unknown): Promise<
   return charge;
 }
 
-/** The encrypted backup of the database and of the identity in memory, ready to be saved. */
-export async function exporter_sauvegarde(structure: unknown, phrase: string): Promise<FichierSauvegarde> {
+async function sauvegardeChiffree(structure: unknown, phrase: string, nomFichier: string): Promise<FichierSauvegarde> {
   const enveloppe = await chiffrerSauvegarde(await construire_charge_sauvegarde(structure), phrase);
-  return { nomFichier: nomFichierSauvegarde(Date.now()), texte: texteEnveloppe(enveloppe) };
+  return { nomFichier, texte: texteEnveloppe(enveloppe) };
+}
+
+/** The encrypted backup of the database and of the identity in memory, ready to be saved. */
+export function exporter_sauvegarde(structure: unknown, phrase: string): Promise<FichierSauvegarde> {
+  return sauvegardeChiffree(structure, phrase, nomFichierSauvegarde(Date.now()));
+}
+
+/** Today's data, encrypted with the passphrase of the backup about to replace it. */
+export function copie_avant_restauration(structure: unknown, phrase: string, instant = new Date()): Promise<FichierSauvegarde> {
+  return sauvegardeChiffree(structure, phrase, nomCopieAvantRestauration(instant));
 }
 
 const estObjet = (valeur: unknown): valeur is Record<string, unknown> =>
@@ -42,12 +65,8 @@ export function verifierChargeSauvegarde(charge: unknown): Record<string, unknow
   return charge;
 }
 
-/** Decrypts the file's text and replaces the tables it holds; any failure changes nothing. */
-export async function restaurer_sauvegarde(
-  texte: string,
-  phrase: string,
-  utilisateur: string,
-): Promise<ResultatRestauration> {
+/** Decrypts and checks the file's text, and compares it with today's records; changes nothing. */
+export async function preparer_restauration(texte: string, phrase: string): Promise<RestaurationPreparee> {
   const charge = verifierChargeSauvegarde(await dechiffrerSauvegarde(JSON.parse(texte) as unknown, phrase));
-  return restaurer_tables(charge, utilisateur);
+  return { charge, plan: planRestauration(charge, await fiches_a_remplacer(charge)) };
 }

@@ -14,22 +14,36 @@ async function ouvrirParametres(page: Page) {
 async function exporter(page: Page, phrase = PHRASE) {
   await page.getByTestId('btn-exporter-sauvegarde').click();
   await page.getByTestId('input-phrase-sauvegarde').fill(phrase);
+  await page.getByTestId('input-phrase-sauvegarde-confirmation').fill(phrase);
   const telechargement = page.waitForEvent('download');
   await page.getByTestId('confirmer-sauvegarde').click();
   return texteTelecharge(telechargement);
 }
 
-async function restaurer(page: Page, contenu: string, phrase = PHRASE) {
+/** Chooses the file and types the passphrase: the dialog then shows the summary or the refusal. */
+async function lireSauvegarde(page: Page, contenu: string, phrase = PHRASE) {
   await page.locator('#param-affichage input[type="file"]').setInputFiles({ name: 'sauvegarde.korval.json', mimeType: 'application/json', buffer: Buffer.from(contenu) });
   await expect(page.getByTestId('modal-sauvegarde')).toContainText('Restaurer une sauvegarde chiffrée');
   await page.getByTestId('input-phrase-sauvegarde').fill(phrase);
   await page.getByTestId('confirmer-sauvegarde').click();
 }
 
-function ouvrirAvecNode(texte: string): Record<string, unknown> {
+/** Restores after the summary; gives the safety copy the browser downloaded first. */
+async function restaurer(page: Page, contenu: string, phrase = PHRASE) {
+  await lireSauvegarde(page, contenu, phrase);
+  await expect(page.getByTestId('resume-restauration')).toBeVisible();
+  const copie = page.waitForEvent('download');
+  await page.getByTestId('confirmer-restauration').click();
+  return texteTelecharge(copie);
+}
+
+/** The day of an instant as the page writes it, in this machine's zone (the browser's too). */
+const jourLocal = (iso: string) => new Intl.DateTimeFormat('fr-FR', { day: '2-digit', month: '2-digit', year: 'numeric' }).format(new Date(iso));
+
+function ouvrirAvecNode(texte: string, phrase = PHRASE): Record<string, unknown> {
   const e = JSON.parse(texte) as { sel: number[]; iv: number[]; donnees: number[]; iterations: number };
   const donnees = Buffer.from(e.donnees);
-  const d = createDecipheriv('aes-256-gcm', pbkdf2Sync(PHRASE, Buffer.from(e.sel), e.iterations, 32, 'sha256'), Buffer.from(e.iv));
+  const d = createDecipheriv('aes-256-gcm', pbkdf2Sync(phrase, Buffer.from(e.sel), e.iterations, 32, 'sha256'), Buffer.from(e.iv));
   d.setAuthTag(donnees.subarray(-16));
   return JSON.parse(Buffer.concat([d.update(donnees.subarray(0, -16)), d.final()]).toString('utf8')) as Record<string, unknown>;
 }
@@ -59,6 +73,10 @@ test('une sauvegarde restaurée dans un autre navigateur redonne les tables et l
   await capturer(page, 'sauvegarde-dialogue');
   await page.getByTestId('input-phrase-sauvegarde').fill(PHRASE);
   await expect(page.getByTestId('modal-sauvegarde')).not.toContainText('au moins 6 caractères');
+  await page.getByTestId('input-phrase-sauvegarde-confirmation').fill(`${PHRASE}!`);
+  await page.getByTestId('confirmer-sauvegarde').click();
+  await expect(page.getByTestId('modal-sauvegarde')).toContainText('Les deux phrases de passe ne correspondent pas.');
+  await page.getByTestId('input-phrase-sauvegarde-confirmation').fill(PHRASE);
   const telechargement = page.waitForEvent('download');
   await page.getByTestId('confirmer-sauvegarde').click();
   const premiere = await texteTelecharge(telechargement);
@@ -79,9 +97,24 @@ test('une sauvegarde restaurée dans un autre navigateur redonne les tables et l
   try {
     await creerProprietaire(autre);
     await ajouterFicheBrute(autre, 'mes_logements', { id: 'apres-sauvegarde', designation_bien: 'Disparaît à la restauration' });
+    // The page reads its tables afresh, the record written around it included.
+    await autre.reload();
     await ouvrirParametres(autre);
-    await restaurer(autre, premiere.texte);
-    await expect(autre.getByTestId('message-parametres')).toHaveText(/Sauvegarde restaurée : 5 module\(s\), 15 fiche\(s\)\./);
+    await lireSauvegarde(autre, premiere.texte);
+    await expect(autre.getByTestId('resume-restauration')).toHaveText(
+      `Cette sauvegarde du ${jourLocal(charge.exporte_le as string)} contient 15 fiches ; vos données actuelles en ont 1. Les fiches créées depuis seront perdues.`,
+    );
+    await capturer(autre, 'sauvegarde-resume-restauration');
+    const copie = autre.waitForEvent('download');
+    await autre.getByTestId('confirmer-restauration').click();
+    const { nom, texte } = await texteTelecharge(copie);
+    expect(nom).toMatch(/^avant-restauration-\d{4}-\d\d-\d\d\.json$/);
+    // The safety copy holds what the restore replaced, under the backup's passphrase.
+    expect((ouvrirAvecNode(texte).mes_logements as { id: string }[]).map((f) => f.id)).toEqual(['apres-sauvegarde']);
+    await expect(autre.getByTestId('message-parametres')).toContainText(
+      `Sauvegarde restaurée : 5 module(s), 15 fiche(s). Copie de sécurité des données remplacées — Fichier « ${nom} » téléchargé.`,
+    );
+    await expect(autre.getByTestId('message-parametres')).toBeInViewport();
     expect(await lireBase(autre, TABLES_MODULES)).toEqual(origine);
     const structure = (await lireBase(autre, ['parametres'])).parametres!.find((p) => (p as { cle: string }).cle === 'structure') as { valeur: unknown };
     expect(structure.valeur).toEqual(charge.structure);
@@ -114,11 +147,21 @@ test('un fichier refusé laisse la base identique ; une table absente reste en p
     ['fiche sans id', enveloppeNode({ ...charge, mes_logements: [{ code_bien: 'SANS-ID' }] }, PHRASE), PHRASE],
   ];
   for (const [cas, contenu, phrase] of refuses) {
-    await restaurer(page, contenu, phrase);
+    await lireSauvegarde(page, contenu, phrase);
     await expect(page.getByTestId('modal-sauvegarde'), cas).toContainText(INVALIDE);
     await page.getByRole('button', { name: 'Annuler' }).click();
     expect(await lireBase(page), cas).toEqual(avant);
   }
+
+  // Read and summed up, then cancelled: nothing is saved or replaced.
+  let telecharge = false;
+  page.on('download', () => (telecharge = true));
+  await lireSauvegarde(page, texte);
+  await expect(page.getByTestId('resume-restauration')).toContainText('Aucune fiche créée ou modifiée depuis ne sera perdue.');
+  await page.getByRole('button', { name: 'Annuler' }).click();
+  await expect(page.getByTestId('modal-sauvegarde')).toHaveCount(0);
+  expect(await lireBase(page)).toEqual(avant);
+  expect(telecharge).toBe(false);
 
   // Built by another tool, without `iterations`, and without the works table.
   const { travaux_reparations: _travaux, ...sansTravaux } = charge;

@@ -5,7 +5,8 @@ import { effacer_exemples, generer_exemples } from '../../db/exemples';
 import { useCoquille } from '../contexte';
 import { Icone } from '../Icone';
 import { affichageParDefaut, LIMITES_ESPACEMENT, LIMITES_HAUTEUR } from '../preferences';
-import { BoutonsSauvegarde, type ActionsSauvegarde } from './BoutonsSauvegarde';
+import { BoutonsSauvegarde } from './BoutonsSauvegarde';
+import type { ActionsSauvegarde } from './useDialogueSauvegarde';
 import './utilitaires.css';
 
 const raison = (erreur: unknown) => (erreur instanceof Error ? erreur.message : String(erreur));
