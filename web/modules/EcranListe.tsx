@@ -45,7 +45,6 @@ interface Props {
 export function EcranListe(p: Props) {
   const { module, liste, droits, devise } = p;
   const { criteres, affichees } = liste;
-  const statut = champStatutModule(module);
   const periode = criteres.periode ?? PERIODE_VIDE;
   const cleDate = cleDatePeriode(module);
   const choisies = fichesSelectionneesAffichees(liste.selection, affichees);
@@ -81,56 +80,72 @@ export function EcranListe(p: Props) {
           </div>
         ))}
       </div>
-      <div className="korval-barre-liste">
-        <input
-          type="search"
-          className="korval-recherche"
-          data-testid={`recherche-${module.id}`}
-          aria-label={`Rechercher dans ${module.nom}`}
-          placeholder="Rechercher…"
-          value={criteres.recherche}
-          onChange={(e) => liste.changerCriteres({ recherche: e.target.value })}
-        />
-        {statut?.options && (
-          <select data-testid={`filtre-${module.id}`} aria-label="Filtrer par statut" value={criteres.filtreStatut} onChange={(e) => liste.changerCriteres({ filtreStatut: e.target.value })}>
-            <option value={TOUS}>Tous</option>
-            {statut.options.map((option) => (
-              <option key={option} value={option}>
-                {option}
-              </option>
-            ))}
-          </select>
-        )}
-        {p.telephone && <SelecteurTri module={module} tri={criteres} changer={(tri) => liste.changerCriteres(tri)} />}
-        {droits.peutEcrire && (
-          <button type="button" className="korval-btn primaire korval-btn-ajouter" data-testid={`ajouter-${module.id}`} aria-label={`Ajouter ${module.objetCentral}`} onClick={p.nouveau}>
-            <Icone nom="ajouter" />
-          </button>
-        )}
-      </div>
-      {choisies.length > 0 && (
-        <div className="korval-actions korval-sans-impression">
-          {droits.peutSupprimer && (
-            <button type="button" className="korval-btn destructif" onClick={() => p.supprimer(choisies)}>
-              <Icone nom="corbeille" />
-              Supprimer ({choisies.length})
-            </button>
-          )}
-          <button
-            type="button"
-            className="korval-btn"
-            data-testid={`pdf-selection-${module.id}`}
-            disabled={p.documents.occupe}
-            onClick={() => p.documents.exporterSelection(choisies)}
-          >
-            <Icone nom="exporter" />
-            Exporter PDF sélection
-          </button>
-        </div>
-      )}
+      <BarreListe {...p} />
+      {choisies.length > 0 && <ActionsSelection {...p} choisies={choisies} />}
       <Fiches {...p} />
       {p.csv.plan && <DialogueImport plan={p.csv.plan} confirmer={(mettreAJour) => void p.csv.confirmer(mettreAJour)} annuler={p.csv.annuler} />}
     </section>
+  );
+}
+
+/** Search, status filter, the phone's sort and "+". */
+function BarreListe(p: Props) {
+  const { module, liste, droits } = p;
+  const { criteres } = liste;
+  const statut = champStatutModule(module);
+  return (
+    <div className="korval-barre-liste">
+      <input
+        type="search"
+        className="korval-recherche"
+        data-testid={`recherche-${module.id}`}
+        aria-label={`Rechercher dans ${module.nom}`}
+        placeholder="Rechercher…"
+        value={criteres.recherche}
+        onChange={(e) => liste.changerCriteres({ recherche: e.target.value })}
+      />
+      {statut?.options && (
+        <select data-testid={`filtre-${module.id}`} aria-label="Filtrer par statut" value={criteres.filtreStatut} onChange={(e) => liste.changerCriteres({ filtreStatut: e.target.value })}>
+          <option value={TOUS}>Tous</option>
+          {statut.options.map((option) => (
+            <option key={option} value={option}>
+              {option}
+            </option>
+          ))}
+        </select>
+      )}
+      {p.telephone && <SelecteurTri module={module} tri={criteres} changer={(tri) => liste.changerCriteres(tri)} />}
+      {droits.peutEcrire && (
+        <button type="button" className="korval-btn primaire korval-btn-ajouter" data-testid={`ajouter-${module.id}`} aria-label={`Ajouter ${module.objetCentral}`} onClick={p.nouveau}>
+          <Icone nom="ajouter" />
+        </button>
+      )}
+    </div>
+  );
+}
+
+/** What the selected displayed records can undergo: deletion (with the right to delete) and a PDF. */
+function ActionsSelection(p: Props & { choisies: readonly Fiche[] }) {
+  const { module, droits, choisies } = p;
+  return (
+    <div className="korval-actions korval-sans-impression">
+      {droits.peutSupprimer && (
+        <button type="button" className="korval-btn destructif" onClick={() => p.supprimer(choisies)}>
+          <Icone nom="corbeille" />
+          Supprimer ({choisies.length})
+        </button>
+      )}
+      <button
+        type="button"
+        className="korval-btn"
+        data-testid={`pdf-selection-${module.id}`}
+        disabled={p.documents.occupe}
+        onClick={() => p.documents.exporterSelection(choisies)}
+      >
+        <Icone nom="exporter" />
+        Exporter PDF sélection
+      </button>
+    </div>
   );
 }
 
