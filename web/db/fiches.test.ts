@@ -70,7 +70,7 @@ describe('enregistrer_fiche', () => {
     const fiche = await enregistrer_fiche(TABLE, { id: 'q1', est_formation: false }, 'u', true);
     expect(fiche.est_formation).toBe(true);
     expect(await lire_tombstones()).toHaveLength(1);
-    expect((await lireJournal()).map((e) => e.action)).toEqual(['SUPPRESSION_GROUPEE']);
+    expect((await lireJournal()).map((e) => e.action)).toEqual(['SUPPRESSION']);
   });
 
   it('fait revivre une fiche supprimée en retirant sa pierre tombale', async () => {
@@ -160,6 +160,12 @@ describe('supprimer_fiches', () => {
       { table: TABLE, id: 'absente', deleted_at: '2026-12-01T09:00:00.000Z', deleted_by: 'gestionnaire' },
     ]);
     expect((await lireJournal()).at(-1)).toMatchObject({ action: 'SUPPRESSION_GROUPEE', cible: TABLE, details: 'nb=2' });
+  });
+
+  it('journalise une seule suppression au nom de la fiche', async () => {
+    await enregistrer_fiche(TABLE, { id: 'q1' }, 'u');
+    await supprimer_fiches(TABLE, ['q1'], 'gestionnaire');
+    expect((await lireJournal()).at(-1)).toMatchObject({ utilisateur: 'gestionnaire', action: 'SUPPRESSION', cible: `${TABLE}:q1`, details: 'nb=1' });
   });
 
   it("n'écrit rien pour une liste vide", async () => {

@@ -2,12 +2,14 @@
 // over the module table, the journal and `meta`, so the record, its tombstone
 // change and its journal entry commit together or not at all.
 import { ordonnerParModification } from '../modules/liste';
+import { noterFicheEnregistree, noterFichesLues } from '../modules/numerotation';
 import { fichesVisibles } from '../modules/mode-formation';
 import type { Fiche } from '../modules/types';
 import { idFicheValide } from '../modules/fiche-recue';
 import { FicheRefusee, verifierTailleFiche } from '../modules/limites-fiche';
 import { ficheSimple, nombreValeur } from '../modules/valeurs-fiche';
 import { db, maintenantIso, nouvelUuid } from './base';
+import { attribuerCode } from './codes-fiches';
 import { journaliser } from './journal';
 import { ecrire_tombstones, lire_tombstones, retirer_tombstone } from './tombstones';
 import { fusionnerListesTombstones } from './tombstones-liste';
@@ -23,8 +25,9 @@ export const MESSAGE_ID_INVALIDE = 'Identifiant de fiche invalide : texte non vi
  * and nothing is written. Training saves touch neither tombstones nor journal.
  * Every member is stored as text, number, boolean or null (anything else as its
  * JSON text): a record pulled from a collaborator cannot carry an object that
- * breaks the screens reading it. A record over the size limits is refused with
- * a `FicheRefusee` and nothing is written.
+ * breaks the screens reading it. A record over the size limits, or whose code
+ * another record of the module holds, is refused with a `FicheRefusee` and
+ * nothing is written.
  */
 export function enregistrer_fiche(table: string, fiche: Fiche, utilisateur: string, formation = false): Promise<Fiche> {
   return sauver(table, fiche, utilisateur, formation, false);
@@ -35,7 +38,8 @@ export function enregistrer_fiche(table: string, fiche: Fiche, utilisateur: stri
  * `op_uuid` is the change's own, so a change pulled twice is applied once; and
  * whether it is a sample is read from the stored record inside the transaction
  * (never from the sender), so a real record cannot be turned into a sample that
- * "Effacer les exemples" would delete.
+ * "Effacer les exemples" would delete. A code another record holds is replaced
+ * by the owner's (`attribuerCode`), and the renumbering journalled.
  */
 export function enregistrer_fiche_recue(table: string, fiche: Fiche, utilisateur: string): Promise<Fiche> {
   if (!idFicheValide(fiche.id)) return Promise.reject(new FicheRefusee(MESSAGE_ID_INVALIDE));
@@ -51,7 +55,7 @@ async function sauver(table: string, fiche: Fiche, utilisateur: string, formatio
   const id = idNeuf ? nouvelUuid() : String(fiche.id);
   const op = texteNonVide(fiche.op_uuid) ? String(fiche.op_uuid) : nouvelUuid();
 
-  return db.transaction('rw', [fiches, db.journal, db.meta], async () => {
+  const enregistree = await db.transaction('rw', [fiches, db.journal, db.meta], async () => {
     const stockee = idNeuf ? undefined : await fiches.get(id);
     if (stockee && stockee.op_uuid === op) return stockee;
 
@@ -67,17 +71,25 @@ async function sauver(table: string, fiche: Fiche, utilisateur: string, formatio
       est_formation: formation,
       ...(recue ? { est_exemple: stockee?.est_exemple === true } : {}),
     });
+    const renumerotation = await attribuerCode(fiches, table, nouvelle, stockee, recue);
     verifierTailleFiche(nouvelle);
     await fiches.put(nouvelle);
     if (!formation) {
       if (!idNeuf) await retirer_tombstone(table, id);
       await journaliser(utilisateur, stockee ? 'MODIFICATION' : 'CREATION', `${table}:${id}`, `version=${version}`);
+      if (renumerotation)
+        await journaliser(utilisateur, 'RENUMEROTATION', `${table}:${id}`, `${renumerotation.ancien} → ${renumerotation.nouveau}`);
     }
     return nouvelle;
   });
+  noterFicheEnregistree(table, enregistree);
+  return enregistree;
 }
 
-/** Hard-deletes records, leaving one tombstone each; returns the number of ids given. */
+/**
+ * Hard-deletes records, leaving one tombstone each; returns the number of ids
+ * given. One record is journalled by its own name, several as one group.
+ */
 export async function supprimer_fiches(
   table: string,
   ids: readonly string[],
@@ -90,7 +102,8 @@ export async function supprimer_fiches(
     await fiches.bulkDelete([...ids]);
     const nouvelles = ids.map((id) => ({ table, id, deleted_at: maintenant, deleted_by: utilisateur }));
     await ecrire_tombstones(fusionnerListesTombstones(await lire_tombstones(), nouvelles));
-    await journaliser(utilisateur, 'SUPPRESSION_GROUPEE', table, `nb=${ids.length}`);
+    if (ids.length === 1) await journaliser(utilisateur, 'SUPPRESSION', `${table}:${ids[0]}`, 'nb=1');
+    else await journaliser(utilisateur, 'SUPPRESSION_GROUPEE', table, `nb=${ids.length}`);
   });
   return ids.length;
 }
@@ -105,6 +118,7 @@ export async function lire_fiches_module(table: string, formation: boolean): Pro
   const parMode = ordonnees.get(fiches) ?? new Map<boolean, readonly Fiche[]>();
   ordonnees.set(fiches, parMode);
   let resultat = parMode.get(formation);
+  if (parMode.size === 0) noterFichesLues(table, fiches);
   if (!resultat) {
     resultat = ordonnerParModification(fichesVisibles(fiches, formation));
     parMode.set(formation, resultat);

@@ -51,7 +51,7 @@ describe('fiches d’entraînement', () => {
 
     await supprimer_fiches(module1.table, ['exercice-1'], 'u');
     expect((await lire_tombstones()).map((t) => t.id)).toEqual(['exercice-1']);
-    expect((await db.journal.orderBy('ordre').toArray()).map((e) => e.action)).toEqual(['CREATION', 'SUPPRESSION_GROUPEE']);
+    expect((await db.journal.orderBy('ordre').toArray()).map((e) => e.action)).toEqual(['CREATION', 'SUPPRESSION']);
     expect(await compter_fiches_formation()).toMatchObject({ module1: 1 });
   });
 });

@@ -1,6 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { MODULES, moduleParId } from './catalogue';
-import { genererCode } from './codes';
 import { montantTotal, resteAPayer } from './formules';
 import { avecChampsCalcules, valeursParDefaut } from './nouvelle-fiche';
 import type { Fiche } from './types';
@@ -90,11 +89,8 @@ describe('nouvelle fiche', () => {
   it('propose les valeurs par défaut du module 3', () => {
     vi.useFakeTimers();
     vi.setSystemTime(new Date(2026, 11, 13, 10, 20, 30, 42));
-    const code = genererCode('LOY');
-    expect(code).toMatch(/^LOY-2026-\d{4}$/);
-    expect(code).toBe(`LOY-2026-${String(Date.now() % 10000).padStart(4, '0')}`);
     expect(valeursParDefaut(module('module3'))).toEqual({
-      code_quittance: code,
+      code_quittance: 'LOY-2026-0001',
       date_echeance: '13/12/2026',
       date_paiement: '13/12/2026',
       logement_locataire: '',
@@ -108,10 +104,6 @@ describe('nouvelle fiche', () => {
       statut: 'Payé — Quittance émise',
       observations: '',
     });
-  });
-
-  it('garde quatre chiffres au code quand les millisecondes commencent par des zéros', () => {
-    expect(genererCode('TRA', new Date(1_700_000_000_007))).toMatch(/^TRA-\d{4}-0007$/);
   });
 });
 

@@ -7,9 +7,14 @@ import { entreeEnregistrement, entreeSuppression } from '../wifi/collaborateur/e
 import type { AccesCollaborateur } from '../wifi/collaborateur/types';
 import type { Conflit } from '../wifi/collaborateur/types';
 import { EVENEMENT_CONFLIT_LOCAL } from '../wifi/proprietaire/evenements';
+import { MESSAGE_CODE_PRIS } from './codes';
+import { FicheRefusee } from './limites-fiche';
+import { codeDejaPris } from './numerotation';
 import type { Fiche } from './types';
 
-export type ResultatEcriture = { ok: true; fiche: Fiche; horsLigne?: boolean | undefined } | { ok: false; message: string; conflit?: boolean };
+export type ResultatEcriture =
+  | { ok: true; fiche: Fiche; horsLigne?: boolean | undefined; message?: string | undefined }
+  | { ok: false; message: string; conflit?: boolean };
 
 export interface EcritureFiches {
   enregistrer: (fiche: Fiche, versionOuverte: number | undefined) => Promise<ResultatEcriture>;
@@ -26,7 +31,13 @@ export function ecritureFiches(table: string, identifiant: string, formation: bo
         window.dispatchEvent(new CustomEvent(EVENEMENT_CONFLIT_LOCAL, { detail: conflit }));
         return { ok: false, conflit: true, message: 'Conflit détecté : choisissez la version dans la fenêtre de résolution.' };
       }
-      return { ok: true, fiche: await enregistrer_fiche(table, fiche, identifiant, formation) };
+      try {
+        return { ok: true, fiche: await enregistrer_fiche(table, fiche, identifiant, formation) };
+      } catch (erreur) {
+        // A record refused for what it holds says why: the user can fix it.
+        if (erreur instanceof FicheRefusee) return { ok: false, message: erreur.message };
+        throw erreur;
+      }
     },
     supprimer: async (ids) => {
       await supprimer_fiches(table, ids, identifiant);
@@ -35,12 +46,14 @@ export function ecritureFiches(table: string, identifiant: string, formation: bo
   };
 }
 
-function ecritureWifi(table: string, { envoyer }: AccesCollaborateur): EcritureFiches {
+function ecritureWifi(table: string, { envoyer, tables }: AccesCollaborateur): EcritureFiches {
   return {
     enregistrer: async (fiche, versionOuverte) => {
+      if (codeDejaPris(table, fiche, tables[table] ?? [])) return { ok: false, message: MESSAGE_CODE_PRIS };
       const entree = entreeEnregistrement(table, fiche, versionOuverte, new Date().toISOString(), nouvelUuid);
       const resultat = await envoyer(entree);
-      if (resultat.ok) return { ok: true, fiche: resultat.record ?? entree.record ?? fiche, horsLigne: resultat.horsLigne === true };
+      if (resultat.ok)
+        return { ok: true, fiche: resultat.record ?? entree.record ?? fiche, horsLigne: resultat.horsLigne === true, message: resultat.message || undefined };
       if (resultat.conflit) return { ok: false, conflit: true, message: resultat.message || 'Conflit détecté : choisissez la version dans la fenêtre de résolution.' };
       return { ok: false, message: resultat.message || "Enregistrement refusé par l'appareil maître." };
     },

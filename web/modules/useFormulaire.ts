@@ -122,7 +122,7 @@ export function useFormulaire({ module, formation, ecriture, devise }: Contexte)
     setModifie(false);
     setIdEdite(null);
     const message = resultat.horsLigne
-      ? 'Hors ligne : fiche enregistrée en brouillon et mise en attente de synchronisation.'
+      ? (resultat.message ?? 'Hors ligne : fiche enregistrée en brouillon et mise en attente de synchronisation.')
       : idEdite === null
         ? 'Enregistrement créé avec succès.'
         : 'Modifications enregistrées.';

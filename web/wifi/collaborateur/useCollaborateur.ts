@@ -3,6 +3,7 @@
 // conflicts, the 4-second sync tick and the end of the session.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { structureEnVigueur, type Structure } from '../../documents/identite';
+import { noterFichesLues } from '../../modules/numerotation';
 import type { Compte } from '../../security/compte';
 import { ajouterALaFile, sansFiche, sansOperations, superposerFile } from './file-hors-ligne';
 import { appelerHote, posterMutation } from './hote';
@@ -166,6 +167,11 @@ export function useCollaborateur(uuid: () => string) {
     if (lireFileStockee().length > 0) await rejouer();
     else await rafraichirInstantane();
   }, [rafraichirInstantane, rejouer]);
+
+  // The received tables, queue included, give the codes this browser's new records are proposed.
+  useEffect(() => {
+    for (const [table, fiches] of Object.entries(etat.tables)) noterFichesLues(table, fiches);
+  }, [etat.tables]);
 
   const connecte = etat.compte !== null;
   useEffect(() => {
