@@ -52,6 +52,7 @@ int demarrer_application(const coquille::OptionsCoquille& options) {
   commandes::TableCommandes commandes;
   commandes::enregistrer_commandes_fichiers(commandes);
   wifi::enregistrer_commandes_wifi(commandes, wifi);
+  commandes::enregistrer_commande_fenetre(commandes, coquille::fermer_fenetre);
 
   if (auto affichage = coquille::initialiser_affichage(); !affichage) return echec(affichage.error());
   auto verrou = verrouiller_donnees(configuration);

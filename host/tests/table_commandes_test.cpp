@@ -77,6 +77,7 @@ TEST_F(TableCommandesTest, RefuseUnSecondEnregistrementDuMemeNom) {
 TEST(CommandesNatives, DeclarationIdentiqueACelleDeLInterface) {
   TableCommandes table;
   enregistrer_commandes_fichiers(table);
+  enregistrer_commande_fenetre(table, [] {});
   wifi::enregistrer_commandes_wifi(table, std::make_shared<wifi::WifiRuntime>(wifi::OptionsWifi{}));
   const auto interface = nlohmann::json::parse(tests::lire_fichier(KORVAL_COMMANDES_WEB));
   EXPECT_EQ(table.description(), interface);

@@ -10,6 +10,7 @@ export const COMMANDES_NATIVES = {
     ouvrirApres: 'booleen',
   },
   etat_serveur_wifi: {},
+  fermer_fenetre: {},
   maj_snapshot_wifi: { snapshotJson: 'texte' },
   ouvrir_url_externe: { url: 'texte' },
   revoquer_session_wifi: { token: 'texte' },
@@ -36,6 +37,7 @@ export interface ResultatsCommandes {
   demarrer_serveur_wifi: string;
   enregistrer_fichier_local: string;
   etat_serveur_wifi: string;
+  fermer_fenetre: null;
   maj_snapshot_wifi: string;
   ouvrir_url_externe: null;
   revoquer_session_wifi: null;

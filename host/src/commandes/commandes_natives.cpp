@@ -30,4 +30,13 @@ void enregistrer_commandes_fichiers(TableCommandes& table) {
       });
 }
 
+void enregistrer_commande_fenetre(TableCommandes& table, std::function<void()> fermer) {
+  (void)table.enregistrer(
+      "fermer_fenetre", {},
+      [fermer = std::move(fermer)](const nlohmann::json&) -> std::expected<nlohmann::json, std::string> {
+        fermer();
+        return nlohmann::json(nullptr);
+      });
+}
+
 }  // namespace korval::commandes

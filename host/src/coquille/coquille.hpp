@@ -19,7 +19,12 @@ struct OptionsCoquille {
 // Connects to the graphical display; fails with a French text when there is none.
 std::expected<void, std::string> initialiser_affichage();
 
-// Opens the window and runs the event loop until it is closed.
+// Closes the window for good, from any thread: the page has agreed (it asked the
+// user about unsaved edits first). Nothing when no window is open.
+void fermer_fenetre();
+
+// Opens the window and runs the event loop until it is closed. Closing the window
+// first asks the page, which keeps it open while it asks about unsaved edits.
 std::expected<void, std::string> executer_coquille(const ConfigurationApplication& configuration,
                                                    const commandes::TableCommandes& commandes,
                                                    const OptionsCoquille& options);

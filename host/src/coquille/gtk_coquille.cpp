@@ -32,6 +32,32 @@ bool zone_de_travail_trop_petite(GtkWidget* fenetre, const ConfigurationFenetre&
   return ouvrir_agrandie(configuration, zone.width, zone.height);
 }
 
+// The one window of the process, once open; the page's agreement to close it.
+GtkWidget* fenetre_ouverte = nullptr;
+bool fermeture_acceptee = false;
+
+// The page is told the user wants to close, through a cancelable event: a page
+// with unsaved edits cancels it and asks the user, then calls fermer_fenetre. A
+// page that does not answer (not loaded, broken) never keeps the window open.
+void demande_traitee(GObject* vue, GAsyncResult* resultat, gpointer) {
+  JSCValue* valeur =
+      webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(vue), resultat, nullptr);
+  const bool retenue = valeur != nullptr && jsc_value_is_boolean(valeur) &&
+                       !jsc_value_to_boolean(valeur);
+  if (valeur != nullptr) g_object_unref(valeur);
+  if (!retenue) fermer_fenetre();
+}
+
+gboolean fermeture_demandee(GtkWidget*, GdkEvent*, gpointer vue) {
+  if (fermeture_acceptee) return FALSE;
+  static constexpr std::string_view kScript =
+      "window.dispatchEvent(new Event('korval-fermeture-demandee', { cancelable: true }))";
+  webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(vue), kScript.data(),
+                                      static_cast<gssize>(kScript.size()), nullptr, nullptr,
+                                      nullptr, demande_traitee, nullptr);
+  return TRUE;
+}
+
 WebKitWebView* creer_fenetre(const EtatCoquille& etat, bool pilotee) {
   const auto& fenetre_config = etat.configuration.fenetre;
   GtkWidget* fenetre = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -54,6 +80,10 @@ WebKitWebView* creer_fenetre(const EtatCoquille& etat, bool pilotee) {
   installer_pont(etat, vue);
 
   gtk_container_add(GTK_CONTAINER(fenetre), GTK_WIDGET(vue));
+  fenetre_ouverte = fenetre;
+  g_signal_connect(fenetre, "delete-event", G_CALLBACK(fermeture_demandee), vue);
+  g_signal_connect(fenetre, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { fenetre_ouverte = nullptr; }),
+                   nullptr);
   gtk_widget_show_all(fenetre);
   gtk_window_present(GTK_WINDOW(fenetre));
   const std::string adresse = etat.origine + fenetre_config.page.substr(1);
@@ -77,6 +107,18 @@ void automatisation_demarree(WebKitWebContext*, WebKitAutomationSession* session
 
 }  // namespace
 }  // namespace gtk
+
+void fermer_fenetre() {
+  g_idle_add(
+      [](gpointer) -> gboolean {
+        if (gtk::fenetre_ouverte != nullptr) {
+          gtk::fermeture_acceptee = true;
+          gtk_window_close(GTK_WINDOW(gtk::fenetre_ouverte));
+        }
+        return G_SOURCE_REMOVE;
+      },
+      nullptr);
+}
 
 std::expected<void, std::string> initialiser_affichage() {
   if (!gtk_init_check(nullptr, nullptr))
