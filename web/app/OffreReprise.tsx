@@ -1,5 +1,5 @@
-// On the dashboard after unlocking: the form edits kept when the session locked,
-// offered back to the account that made them.
+// On the dashboard: the form edits kept when the session locked or the window
+// went away, offered back to the account that made them.
 import { moduleParId } from '../modules/catalogue';
 import type { SaisieConservee } from '../modules/saisie-conservee';
 
@@ -15,7 +15,7 @@ export function OffreReprise({ saisie, reprendre, abandonner }: Props) {
   return (
     <div className="korval-banniere korval-offre-reprise" role="status" data-testid="offre-reprise-saisie">
       <span>
-        Saisie non enregistrée conservée au verrouillage : {vue} ({module?.nom ?? saisie.moduleId}
+        Saisie non enregistrée conservée : {vue} ({module?.nom ?? saisie.moduleId}
         {saisie.formation ? ', mode formation' : ''}).
       </span>
       <span className="korval-offre-reprise-actions">

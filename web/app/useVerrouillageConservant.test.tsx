@@ -25,7 +25,15 @@ const saisie = (nom: string): SaisieConservee => ({
   versionOuverte: 3,
 });
 
+/** Closing the application and starting it again: only web storage remains. */
+function redemarrer(compteId: string) {
+  act(() => racine.unmount());
+  racine = createRoot(conteneur);
+  afficher(compteId);
+}
+
 beforeEach(() => {
+  localStorage.clear();
   conteneur = document.createElement('div');
   racine = createRoot(conteneur);
   verrouiller.mockReset();
@@ -59,5 +67,53 @@ describe('saisies gardées au verrouillage', () => {
     courant.saisies!.suivre(() => saisie('Awa Mabiala'));
     act(() => courant.verrouiller('raison'));
     expect(courant.saisies!.conservee?.valeurs).toEqual({ locataire_nom: 'Awa Mabiala' });
+  });
+});
+
+describe('saisies gardées d’un démarrage au suivant', () => {
+  it('la saisie notée à chaque changement revient après un redémarrage, au même compte seulement', () => {
+    afficher('a');
+    let ouverte = saisie('Awa');
+    courant.saisies!.suivre(() => ouverte);
+    ouverte = saisie('Awa Mabiala');
+    courant.saisies!.suivre(() => ouverte);
+    redemarrer('b');
+    expect(courant.saisies!.conservee).toBeNull();
+    redemarrer('a');
+    expect(courant.saisies!.conservee).toEqual(saisie('Awa Mabiala'));
+  });
+
+  it.each(['pagehide', 'beforeunload'])('la page qui s’en va (%s) écrit la dernière frappe', (evenement) => {
+    afficher('a');
+    let ouverte = saisie('Awa');
+    courant.saisies!.suivre(() => ouverte);
+    ouverte = saisie('Awa M');
+    window.dispatchEvent(new Event(evenement));
+    redemarrer('a');
+    expect(courant.saisies!.conservee?.valeurs).toEqual({ locataire_nom: 'Awa M' });
+  });
+
+  it('un formulaire refermé sans verrouillage n’est plus proposé, ce que le verrouillage a gardé le reste', () => {
+    afficher('a');
+    courant.saisies!.suivre(() => saisie('Abandonnée'));
+    courant.saisies!.suivre(null);
+    redemarrer('a');
+    expect(courant.saisies!.conservee).toBeNull();
+
+    courant.saisies!.suivre(() => saisie('Gardée'));
+    act(() => courant.verrouiller('raison'));
+    // The view goes away with the lock.
+    courant.saisies!.suivre(null);
+    // Another form is started, then saved: the kept edits are still the ones offered.
+    let ouverte: SaisieConservee | null = saisie('Autre');
+    courant.saisies!.suivre(() => ouverte);
+    ouverte = null;
+    courant.saisies!.suivre(() => ouverte);
+    redemarrer('a');
+    expect(courant.saisies!.conservee?.valeurs).toEqual({ locataire_nom: 'Gardée' });
+
+    act(() => courant.saisies!.oublier());
+    redemarrer('a');
+    expect(courant.saisies!.conservee).toBeNull();
   });
 });

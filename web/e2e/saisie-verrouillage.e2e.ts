@@ -40,3 +40,71 @@ test('le verrouillage garde la saisie en cours pour le même compte seulement, l
   await page.getByTestId('nav-accueil').click();
   await expect(offre).toHaveCount(0);
 });
+
+test('une saisie en cours survit au rechargement de la page et se reprend depuis le tableau de bord', async ({ page }) => {
+  await creerProprietaire(page);
+  await page.getByTestId('charger-exemples-accueil').click();
+  await expect(page.getByTestId('kpi-total-fiches')).toContainText('15');
+  await page.getByTestId('nav-module2').click();
+  await page.getByTestId('modifier-ligne-module2').first().click();
+  await page.getByTestId('champ-locataire_nom').fill('Nom tapé juste avant la coupure');
+
+  await page.reload();
+  const offre = page.getByTestId('offre-reprise-saisie');
+  await expect(offre).toContainText('Saisie non enregistrée conservée : Modifier · Bail locataire');
+  await page.getByTestId('btn-reprendre-saisie').click();
+  await expect(page.getByTestId('champ-locataire_nom')).toHaveValue('Nom tapé juste avant la coupure');
+
+  // Abandoned on purpose: nothing is offered after the next reload.
+  await page.getByTestId('btn-fermer-vue-module').click();
+  await page.getByTestId('btn-abandonner-saisie').click();
+  await page.reload();
+  await expect(page.getByTestId('accueil')).toBeVisible();
+  await expect(offre).toHaveCount(0);
+});
+
+test('fermer la fenêtre du bureau avec une saisie non enregistrée demande d’abord', async ({ page }) => {
+  const commandes: [string, string][] = [];
+  // The desktop bridge, answering only the window's close.
+  await page.exposeBinding('korvalInvoquer', (_source, nom: string, argumentsJson: string) => {
+    commandes.push([nom, argumentsJson]);
+    if (nom === 'fermer_fenetre') return 'null';
+    throw new Error(`Commande inconnue : ${nom}`);
+  });
+  const demanderFermeture = () => page.evaluate(() => window.dispatchEvent(new Event('korval-fermeture-demandee', { cancelable: true })));
+  const fermetures = () => commandes.filter(([nom]) => nom === 'fermer_fenetre');
+  await creerProprietaire(page);
+  const dialogue = page.getByTestId('modal-fermeture');
+
+  // Nothing unsaved: the host may close at once.
+  expect(await demanderFermeture()).toBe(true);
+  await expect(dialogue).toHaveCount(0);
+
+  await page.getByTestId('nav-module1').click();
+  await page.getByTestId('ajouter-module1').click();
+  await page.getByTestId('champ-designation_bien').fill('Studio Bacongo');
+  expect(await demanderFermeture()).toBe(false);
+  await expect(dialogue).toContainText('Quitter sans enregistrer ?');
+  await expect(page.getByTestId('btn-annuler-fermeture')).toBeFocused();
+  await capturer(page, 'fermeture-saisie-non-enregistree');
+  await page.getByTestId('btn-annuler-fermeture').click();
+  await expect(dialogue).toHaveCount(0);
+  await expect(page.getByTestId('champ-designation_bien')).toHaveValue('Studio Bacongo');
+  expect(fermetures()).toEqual([]);
+
+  expect(await demanderFermeture()).toBe(false);
+  await page.getByTestId('btn-quitter-sans-enregistrer').click();
+  await expect.poll(fermetures).toEqual([['fermer_fenetre', '{}']]);
+});
+
+test('dans un navigateur, quitter la page avec une saisie non enregistrée avertit', async ({ page }) => {
+  await creerProprietaire(page);
+  await page.getByTestId('nav-module1').click();
+  await page.getByTestId('ajouter-module1').click();
+  await page.getByTestId('champ-designation_bien').fill('Studio Bacongo');
+  const avertissement = page.waitForEvent('dialog');
+  await page.close({ runBeforeUnload: true });
+  const dialogue = await avertissement;
+  expect(dialogue.type()).toBe('beforeunload');
+  await dialogue.accept();
+});

@@ -1,5 +1,5 @@
-// An open form's unsaved edits, kept when the session locks so that the same
-// account finds them again after unlocking.
+// An open form's unsaved edits, kept when the session locks or the page goes away
+// so that the same account finds them again.
 import type { Fiche, IdModule } from './types';
 
 export interface EtatSaisie {
@@ -18,8 +18,9 @@ export interface SaisieConservee extends EtatSaisie {
 /** Gives the open form's edits when it holds unsaved changes, else null. */
 export type LecteurSaisie = () => SaisieConservee | null;
 
-/** What the module view is given to keep its form across a lock and offer it back. */
+/** What the module view is given to keep its form's edits and have them offered back. */
 export interface ConservationSaisie {
+  /** Registers the form's reader, again at each change of its edits (null when the view goes away). */
   suivre: (lecteur: LecteurSaisie | null) => void;
   /** Edits to reopen in the form when the view opens, once. */
   reprise: SaisieConservee | null;

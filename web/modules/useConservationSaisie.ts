@@ -1,5 +1,6 @@
-// The module view's side of keeping a form across a lock: it lets the shell read
-// the open form's unsaved edits, and reopens kept edits meant for it.
+// The module view's side of keeping a form's unsaved edits: it lets the shell read
+// them, tells it at each change so that they are stored at once, and reopens kept
+// edits meant for this view.
 import { useEffect, useRef } from 'react';
 import type { ConservationSaisie, LecteurSaisie, SaisieConservee } from './saisie-conservee';
 
@@ -19,6 +20,13 @@ export function useConservationSaisie(
     suivre(() => lecteur.current());
     return () => suivre(null);
   }, [suivre]);
+
+  // The edits as text: registering the reader again only when they change.
+  const saisie = lire();
+  const empreinte = saisie ? JSON.stringify(saisie) : '';
+  useEffect(() => {
+    suivre?.(() => lecteur.current());
+  }, [suivre, empreinte]);
 
   const aReprendre = conservation?.reprise;
   const repriseFaite = conservation?.repriseFaite;
