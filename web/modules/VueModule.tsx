@@ -80,7 +80,7 @@ export function VueModule(p: ProprietesVueModule) {
     await recharger();
     donneesModifiees();
   }, [recharger, donneesModifiees]);
-  const csv = useCsvModule({ module, identifiant: p.identifiant, formation: p.formation, existantes: liste.fiches, afficherMessage: setMessage, apresImport });
+  const csv = useCsvModule({ module, identifiant: p.identifiant, formation: p.formation, existantes: liste.fiches, devise, afficherMessage: setMessage, apresImport });
 
   useEffect(() => p.signalerMode(mode), [mode, p.signalerMode]);
   useEffect(() => p.signalerModification(mode === 'formulaire' && formulaire.modifie), [mode, formulaire.modifie, p.signalerModification]);
@@ -218,6 +218,7 @@ export function VueModule(p: ProprietesVueModule) {
       )}
       {mode === 'formulaire' && (
         <section className="korval-ecran">
+          {message && <Banniere message={message} fermer={() => setMessage(null)} testid="message-info-module" />}
           <FormulaireFiche
             module={module}
             valeurs={formulaire.calculees}

@@ -21,10 +21,11 @@ export async function lirePlanCsv(
   module: DefinitionModule,
   fichier: Pick<Blob, 'size' | 'arrayBuffer'>,
   existantes: readonly Fiche[],
+  devise: string,
 ): Promise<PlanImport | string> {
   if (fichier.size > OCTETS_MAX_CSV) return MESSAGE_CSV_TROP_VOLUMINEUX;
   try {
-    const lignes = lireCsv(module, await lireUtf8(fichier));
+    const lignes = lireCsv(module, await lireUtf8(fichier), devise);
     return lignes ? planifierImport(module, existantes, lignes) : MESSAGE_CSV_VIDE;
   } catch (erreur) {
     return erreur instanceof ErreurCsv ? erreur.message : MESSAGE_CSV_ILLISIBLE;

@@ -2,7 +2,8 @@
 // or full label, an `id` column kept for matching, cell text kept as written
 // except for the numbers and dates read from it. A line naming the period,
 // which an export of a narrowed list puts first, is passed over.
-import { analyserCsv } from './csv-analyse';
+import { lireSaisieNombre, reglesChamp } from '../documents/saisie-nombre';
+import { analyserCsv, ErreurCsv } from './csv-analyse';
 import { retirerProtection } from './csv-garde';
 import type { DefinitionChamp, DefinitionModule, Fiche } from './types';
 
@@ -28,16 +29,23 @@ export function champsDesColonnes(module: DefinitionModule, entetes: readonly st
   });
 }
 
-/** White space (no-break spaces included) removed, first "," as the decimal point; 0 when not a number. */
-export function nombreCsv(cellule: string): number {
-  const nombre = Number(cellule.replace(/\s/g, '').replace(',', '.'));
-  return Number.isFinite(nombre) ? nombre : 0;
+/**
+ * A number cell read by the rules of typed amounts (grouped thousands, cents only
+ * in a currency that has them, a ceiling): 0 when empty; a cell those rules
+ * refuse makes the whole file refused, with its line and column.
+ */
+export function nombreCsv(cellule: string, champ: DefinitionChamp, devise: string, ligne: number): number {
+  const regles = reglesChamp(champ.type, devise);
+  const lu = regles ? lireSaisieNombre(cellule.trim(), { ...regles, negatifs: true }) : null;
+  if (!lu) return 0;
+  if (!lu.ok) throw new ErreurCsv(`Ligne ${ligne} : « ${champ.libelle} » — ${lu.erreur}`);
+  return lu.valeur === '' ? 0 : lu.valeur;
 }
 
 /** The value a cell gives its field: a number, a date without the spaces around it, or the text exactly. */
-function valeurCellule(champ: DefinitionChamp, cellule: string): unknown {
+function valeurCellule(champ: DefinitionChamp, cellule: string, devise: string, ligne: number): unknown {
   const texte = retirerProtection(cellule);
-  if (champ.type === 'entier' || champ.type === 'montant') return nombreCsv(texte);
+  if (champ.type === 'entier' || champ.type === 'montant') return nombreCsv(texte, champ, devise, ligne);
   return champ.type === 'date' ? texte.trim() : texte;
 }
 
@@ -51,7 +59,7 @@ function sansLignePeriode(texte: string): [string, number] {
  * The lines a CSV text describes, or null when it holds no data line.
  * Throws `ErreurCsv` (French message) for a malformed or too long file.
  */
-export function lireCsv(module: DefinitionModule, texte: string): LigneCsv[] | null {
+export function lireCsv(module: DefinitionModule, texte: string, devise = 'FCFA'): LigneCsv[] | null {
   const [entete, ...lignes] = analyserCsv(...sansLignePeriode(texte));
   if (entete === undefined || lignes.length === 0) return null;
   const colonnes = champsDesColonnes(module, entete.cellules);
@@ -60,7 +68,7 @@ export function lireCsv(module: DefinitionModule, texte: string): LigneCsv[] | n
     const valeurs: Fiche = {};
     cellules.forEach((cellule, index) => {
       const champ = colonnes[index];
-      if (champ) valeurs[champ.cle] = valeurCellule(champ, cellule);
+      if (champ) valeurs[champ.cle] = valeurCellule(champ, cellule, devise, ligne);
     });
     return { ligne, valeurs, id: colonneId < 0 ? '' : (cellules[colonneId] ?? '').trim() };
   });

@@ -119,16 +119,26 @@ describe('analyse CSV', () => {
 });
 
 describe('lecture CSV', () => {
+  const montant = module2.champs.find((champ) => champ.cle === 'prix_unitaire')!;
   it.each([
-    ['150 000', 150000],
-    ['150\u00a0000', 150000],
-    ['150\u202f000', 150000],
-    ['1,5', 1.5],
-    ['abc', 0],
-    ['', 0],
-    ['-5000', -5000],
-  ])('nombre « %s »', (cellule, attendu) => {
-    expect(nombreCsv(cellule)).toBe(attendu);
+    ['150 000', 'FCFA', 150000],
+    [' 150\u00a0000 ', 'FCFA', 150000],
+    ['150\u202f000', 'FCFA', 150000],
+    ['1.500.000', 'FCFA', 1500000],
+    ['150000,50', 'CDF', 150000.5],
+    ['', 'FCFA', 0],
+    ['-5000', 'FCFA', -5000],
+  ])('nombre « %s » en %s', (cellule, devise, attendu) => {
+    expect(nombreCsv(cellule, montant, devise, 2)).toBe(attendu);
+  });
+
+  it.each([
+    ['150000,50', 'Les montants en FCFA sont des francs entiers.'],
+    ['999999999999999999999', 'Montant trop grand'],
+    ['abc', ''],
+  ])('refuse le nombre « %s » en nommant sa ligne et sa colonne', (cellule, message) => {
+    expect(() => nombreCsv(cellule, montant, 'FCFA', 7)).toThrow(ErreurCsv);
+    expect(() => nombreCsv(cellule, montant, 'FCFA', 7)).toThrow(new RegExp(`^Ligne 7 : « ${montant.libelle} » — .*${message}`));
   });
 
   it('lit des en-têtes par clé ou par libellé, en toutes casses, garde l’id à part et ignore les inconnues', () => {
@@ -162,7 +172,7 @@ describe('lecture CSV', () => {
 describe('lecture du fichier choisi', () => {
   it('refuse un fichier trop volumineux sans le lire', async () => {
     const arrayBuffer = vi.fn();
-    expect(await lirePlanCsv(module1, { size: OCTETS_MAX_CSV + 1, arrayBuffer }, [])).toBe(MESSAGE_CSV_TROP_VOLUMINEUX);
+    expect(await lirePlanCsv(module1, { size: OCTETS_MAX_CSV + 1, arrayBuffer }, [], 'FCFA')).toBe(MESSAGE_CSV_TROP_VOLUMINEUX);
     expect(arrayBuffer).not.toHaveBeenCalled();
   });
 
@@ -171,12 +181,13 @@ describe('lecture du fichier choisi', () => {
     ['guillemet égaré', new Blob(['code_bien;statut\nA"B;x\nC;y']), 'Ligne 2 : guillemet inattendu dans une cellule non entre guillemets.'],
     ['en-tête seul', new Blob(['code_bien;statut']), MESSAGE_CSV_VIDE],
     ['code répété', new Blob(['code_bien;statut\nA;Loué\nB;Loué\nA;Vacant']), 'Le code A figure deux fois dans le fichier : lignes 2 et 4.'],
+    ['centimes en FCFA', new Blob(['code_bien;montant_verse\nA;150000,50']), 'Ligne 2 : « ' + module1.champs.find((c) => c.cle === 'montant_verse')!.libelle + ' » — Les montants en FCFA sont des francs entiers.'],
   ])('%s : message en français', async (_cas, fichier, message) => {
-    expect(await lirePlanCsv(module1, fichier, [])).toBe(message);
+    expect(await lirePlanCsv(module1, fichier, [], 'FCFA')).toBe(message);
   });
 
   it('rend le plan d’un fichier valide', async () => {
-    const plan = await lirePlanCsv(module1, new Blob(['\uFEFFcode_bien;statut\r\nA;Loué\r\nB;Loué']), [{ id: 'b', code_bien: 'B', statut: 'Loué' }]);
+    const plan = await lirePlanCsv(module1, new Blob(['\uFEFFcode_bien;statut\r\nA;Loué\r\nB;Loué']), [{ id: 'b', code_bien: 'B', statut: 'Loué' }], 'FCFA');
     expect(plan).toMatchObject({ nouvelles: [{ code_bien: 'A', statut: 'Loué' }], differentes: [], identiques: 1 });
   });
 });
@@ -189,7 +200,7 @@ const MALAISEES = {
   quartier_adresse: '\uFF0B242 06 612 34 56',
   surface_pieces: '@moi\nligne 2',
   quantite: -3,
-  prix_unitaire: 1.5,
+  prix_unitaire: 1500000,
   montant_verse: 150000,
   statut: "-'",
   observations: "''+x",

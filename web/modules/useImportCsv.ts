@@ -29,12 +29,14 @@ export interface ContexteImport {
   formation: boolean;
   /** The module's records of the current mode, which the file's lines are matched to. */
   existantes: readonly Fiche[];
+  /** The organisation's currency, whose rules the amounts of the file are read by. */
+  devise: string;
   afficherMessage: (message: string) => void;
   /** Reloads the list and tells the shell that data changed. */
   apresImport: () => Promise<void>;
 }
 
-export function useImportCsv({ module, identifiant, formation, existantes, afficherMessage, apresImport }: ContexteImport): ImportCsv {
+export function useImportCsv({ module, identifiant, formation, existantes, devise, afficherMessage, apresImport }: ContexteImport): ImportCsv {
   const [progression, setProgression] = useState<ProgressionImport | null>(null);
   const [plan, setPlan] = useState<PlanImport | null>(null);
   // Set at once, before any render: a second choice while one runs is ignored.
@@ -55,11 +57,11 @@ export function useImportCsv({ module, identifiant, formation, existantes, affic
   const importer = useCallback(
     (fichier: File) =>
       etape(async () => {
-        const lu = await lirePlanCsv(module, fichier, existantes);
+        const lu = await lirePlanCsv(module, fichier, existantes, devise);
         if (typeof lu === 'string') afficherMessage(lu);
         else setPlan(lu);
       }),
-    [etape, module, existantes, afficherMessage],
+    [etape, module, existantes, devise, afficherMessage],
   );
 
   const confirmer = useCallback(
