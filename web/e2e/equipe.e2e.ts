@@ -232,3 +232,25 @@ test('chaque rôle ne voit que ses droits ; un compte révoqué est refusé auss
     ['REACTIVATION_COLLAB', 'odile', 'operateur'],
   ]);
 });
+
+test('le message le plus récent de l’écran remplace le précédent, et part avec l’écran', async ({ page }) => {
+  const natifSeulement =
+    "Le serveur Wi-Fi local intégré s'exécute nativement sur l'application Windows (.exe) et Android (.apk). En aperçu navigateur, utilisez les paquets de synchronisation (.json) ou lancez l'application installée.";
+  await creerProprietaire(page, 'proprietaire');
+  await page.getByTestId('nav-equipe').click();
+  await creerCollaborateur(page, COLLABORATEURS[1]);
+
+  // In a plain browser, sharing says why it cannot start.
+  await page.getByTestId('btn-toggle-wifi').click();
+  await expect(message(page)).toHaveText(natifSeulement);
+  await page.getByTestId('ecran-equipe').getByRole('button', { name: 'Copier le lien' }).click();
+  await expect(message(page)).toHaveText("Lien d'invitation exact copié dans le presse-papiers.");
+  await page.getByTestId('btn-toggle-wifi').click();
+  await expect(message(page)).toHaveText(natifSeulement);
+  await expect(page.getByTestId('message-equipe')).toHaveCount(1);
+
+  await page.getByTestId('nav-accueil').click();
+  await page.getByTestId('nav-equipe').click();
+  await expect(page.getByTestId('table-comptes')).toContainText('odile');
+  await expect(page.getByTestId('message-equipe')).toHaveCount(0);
+});

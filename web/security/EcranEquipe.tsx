@@ -1,6 +1,6 @@
 // The team screen: the message area, the creation form, the account table, the
 // owner's code verification and the invitation just made.
-import { useState } from 'react';
+import { useEffect, useState } from 'react';
 import { Banniere } from '../app/Banniere';
 import { useCoquille } from '../app/contexte';
 import { paysParCode } from '../documents/identite';
@@ -34,10 +34,32 @@ const saisieVide = (telephone: string): SaisieCollaborateur => ({
   telephone,
 });
 
+/**
+ * The screen's one message area: the Wi-Fi card's when sharing is offered, so that
+ * the newest message, from the team or from sharing, is the one shown. The
+ * messages leave with the screen.
+ */
+function useMessageEcran(partage: WifiProprietaire | undefined) {
+  const [local, setLocal] = useState<string | null>(null);
+  const message = partage ? partage.message : local;
+  const setMessage = partage ? partage.setMessage : setLocal;
+  useEffect(() => () => setMessage(null), [setMessage]);
+  return { message, setMessage };
+}
+
 export function EcranEquipe({ comptes, rechargerComptes, changerInvitations, partage }: Props) {
   const wifi: LiaisonWifi = partage ? liaisonWifi(partage) : WIFI_ARRETE;
   const { compte, structure } = useCoquille();
-  const equipe = useEquipe({ acteur: compte, comptes, rechargerComptes, changerInvitations, wifi });
+  const { message, setMessage } = useMessageEcran(partage);
+  const equipe = useEquipe({
+    acteur: compte,
+    comptes,
+    rechargerComptes,
+    changerInvitations,
+    wifi,
+    annoncer: setMessage,
+    comptesRecus: partage?.comptesRecus ?? 0,
+  });
   const [saisie, setSaisie] = useState(() => saisieVide(`${paysParCode(structure.paysCode).indicatif} `));
   const [nomWifi, setNomWifi] = useState('Wi-Fi Équipe');
   const proprietaire = comptes.find((c) => c.role === 'proprietaire') ?? compte;
@@ -47,9 +69,9 @@ export function EcranEquipe({ comptes, rechargerComptes, changerInvitations, par
   return (
     <section className="korval-ecran korval-ecran-equipe" data-testid="ecran-equipe">
       {partage ? (
-        <CarteWifi wifi={partage} message={equipe.message} fermerMessage={() => equipe.setMessage(null)} />
+        <CarteWifi wifi={partage} />
       ) : (
-        equipe.message && <Banniere message={equipe.message} fermer={() => equipe.setMessage(null)} testid="message-equipe" />
+        message && <Banniere message={message} fermer={() => setMessage(null)} testid="message-equipe" />
       )}
       <FormulaireCollaborateur
         saisie={saisie}

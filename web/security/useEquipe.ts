@@ -1,5 +1,6 @@
 // The team screen's operations: create, invite, suspend or reactivate, verify a
-// code, and share the shown invitation. Results go to one message area.
+// code, and share the shown invitation. Results go to the screen's one message
+// area, where the newest message replaces the one shown.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { nouvelUuid, maintenantIso } from '../db/base';
 import {
@@ -23,22 +24,26 @@ export interface ParametresEquipe {
   rechargerComptes: () => Promise<Compte[]>;
   changerInvitations: (invitations: Invitation[]) => void;
   wifi: LiaisonWifi;
+  /** Shows a sentence in the screen's message area. */
+  annoncer: (message: string) => void;
+  /** Changes each time a Wi-Fi pull brings accounts changed on the host. */
+  comptesRecus: number;
 }
 
 const raison = (erreur: unknown) => (erreur instanceof Error ? erreur.message : String(erreur));
 const messageEchec = (erreur: unknown) =>
   erreur instanceof RefusEquipe ? erreur.message : `Enregistrement impossible : ${raison(erreur)}`;
 
-export function useEquipe({ acteur, comptes, rechargerComptes, changerInvitations, wifi }: ParametresEquipe) {
-  const [message, setMessage] = useState<string | null>(null);
+export function useEquipe({ acteur, comptes, rechargerComptes, changerInvitations, wifi, annoncer, comptesRecus }: ParametresEquipe) {
   const [occupe, setOccupe] = useState(false);
   const [affichee, setAffichee] = useState<Invitation | null>(null);
   const enCours = useRef(false);
 
-  // The team screen reloads the accounts on arrival.
+  // The team screen reloads the accounts on arrival, and when a pull brought a
+  // collaborator's first access or new secrets.
   useEffect(() => {
     rechargerComptes().catch(() => undefined);
-  }, [rechargerComptes]);
+  }, [rechargerComptes, comptesRecus]);
 
   // When sharing starts, the shown link moves to the server's address (the stored list keeps its own).
   useEffect(() => {
@@ -61,7 +66,7 @@ export function useEquipe({ acteur, comptes, rechargerComptes, changerInvitation
     if (enCours.current) return;
     const erreur = controlerCreation(saisie, comptes);
     if (erreur) {
-      setMessage(erreur);
+      annoncer(erreur);
       return;
     }
     enCours.current = true;
@@ -76,9 +81,9 @@ export function useEquipe({ acteur, comptes, rechargerComptes, changerInvitation
       vider();
       await rechargerComptes();
       void signalerAuPartage(wifi);
-      setMessage(`Collaborateur créé (premier accès protégé). Invitation ${inscrite.invitation.code} valable 15 minutes prête.`);
+      annoncer(`Collaborateur créé (premier accès protégé). Invitation ${inscrite.invitation.code} valable 15 minutes prête.`);
     } catch (e) {
-      setMessage(messageEchec(e));
+      annoncer(messageEchec(e));
     } finally {
       enCours.current = false;
       setOccupe(false);
@@ -90,9 +95,9 @@ export function useEquipe({ acteur, comptes, rechargerComptes, changerInvitation
       const inscrite = await inviter_collaborateur(acteur.id, compte.id, fabrique(compte, compte.telephone_whatsapp ?? ''));
       apresInscription(inscrite);
       void signalerAuPartage(wifi);
-      setMessage(`Nouvelle invitation 15 minutes générée pour ${compte.nom_complet} : code ${inscrite.invitation.code}.`);
+      annoncer(`Nouvelle invitation 15 minutes générée pour ${compte.nom_complet} : code ${inscrite.invitation.code}.`);
     } catch (e) {
-      setMessage(messageEchec(e));
+      annoncer(messageEchec(e));
     }
   };
 
@@ -102,9 +107,9 @@ export function useEquipe({ acteur, comptes, rechargerComptes, changerInvitation
       const suivant = await basculer_collaborateur(acteur.id, compte.id);
       await rechargerComptes();
       void signalerAuPartage(wifi, true);
-      setMessage(suivant.actif ? `Compte ${suivant.identifiant} réactivé.` : `Accès de ${suivant.identifiant} révoqué immédiatement.`);
+      annoncer(suivant.actif ? `Compte ${suivant.identifiant} réactivé.` : `Accès de ${suivant.identifiant} révoqué immédiatement.`);
     } catch (e) {
-      setMessage(messageEchec(e));
+      annoncer(messageEchec(e));
     }
   };
 
@@ -113,27 +118,30 @@ export function useEquipe({ acteur, comptes, rechargerComptes, changerInvitation
     try {
       const resultat = await valider_invitation(acteur.id, saisi, Date.now());
       if ('erreur' in resultat) {
-        setMessage(resultat.erreur);
+        annoncer(resultat.erreur);
         return false;
       }
       changerInvitations(resultat.invitations);
       const { code, nom_complet, identifiant } = resultat.invitation;
-      setMessage(`Invitation ${code} vérifiée et validée pour ${nom_complet} (${identifiant}). Ce collaborateur peut se connecter.`);
+      annoncer(`Invitation ${code} vérifiée et validée pour ${nom_complet} (${identifiant}). Ce collaborateur peut se connecter.`);
       return true;
     } catch (e) {
-      setMessage(messageEchec(e));
+      annoncer(messageEchec(e));
       return false;
     }
   };
 
-  const copier = useCallback(async (texte: string, succes: string) => {
-    try {
-      await navigator.clipboard.writeText(texte);
-      setMessage(succes);
-    } catch {
-      setMessage('Copie impossible : le presse-papiers est indisponible sur cet appareil.');
-    }
-  }, []);
+  const copier = useCallback(
+    async (texte: string, succes: string) => {
+      try {
+        await navigator.clipboard.writeText(texte);
+        annoncer(succes);
+      } catch {
+        annoncer('Copie impossible : le presse-papiers est indisponible sur cet appareil.');
+      }
+    },
+    [annoncer],
+  );
 
-  return { message, setMessage, occupe, affichee, creer, inviter, basculer, verifier, copier };
+  return { occupe, affichee, creer, inviter, basculer, verifier, copier };
 }

@@ -1,6 +1,5 @@
 // The card "Partage Wi-Fi local multi-appareils" at the top of the team screen:
 // the switch, the server's address, the screen's messages and the connected devices.
-import type { ReactNode } from 'react';
 import { Banniere } from '../../app/Banniere';
 import { Icone } from '../../app/Icone';
 import { libelleRole } from '../../security/droits';
@@ -9,17 +8,9 @@ import { PaquetsSync } from './PaquetsSync';
 import type { WifiProprietaire } from './useWifiProprietaire';
 import '../collaborateur/wifi.css';
 
-interface Props {
-  wifi: WifiProprietaire;
-  /** The team screen's own message, shown in the same place as the card's. */
-  message?: string | null;
-  fermerMessage?: () => void;
-  children?: ReactNode;
-}
-
-export function CarteWifi({ wifi, message, fermerMessage, children }: Props) {
+/** Its message area is the team screen's: the newest message, from either, is shown. */
+export function CarteWifi({ wifi }: { wifi: WifiProprietaire }) {
   const { etat } = wifi;
-  const affiche = message ?? wifi.message;
   return (
     <section className="korval-carte korval-carte-wifi" data-testid="carte-wifi">
       <div className="korval-carte-wifi-entete">
@@ -45,19 +36,9 @@ export function CarteWifi({ wifi, message, fermerMessage, children }: Props) {
           {etat.actif ? 'Arrêter le partage Wi-Fi' : 'Activer le partage Wi-Fi local'}
         </button>
       </div>
-      {affiche && (
-        <Banniere
-          testid="message-equipe"
-          message={affiche}
-          fermer={() => {
-            wifi.setMessage(null);
-            fermerMessage?.();
-          }}
-        />
-      )}
+      {wifi.message && <Banniere testid="message-equipe" message={wifi.message} fermer={() => wifi.setMessage(null)} />}
       {etat.actif && <Appareils wifi={wifi} />}
       <PaquetsSync wifi={wifi} />
-      {children}
     </section>
   );
 }

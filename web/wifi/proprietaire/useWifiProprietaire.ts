@@ -46,6 +46,8 @@ export function useWifiProprietaire(identifiant: string | undefined, rafraichirC
   const [message, setMessage] = useState<string | null>(null);
   const [conflits, setConflits] = useState<Conflit[]>([]);
   const [occupe, setOccupe] = useState(false);
+  // Counts the pulls that changed accounts (a collaborator's first access): the team screen reloads its table.
+  const [comptesRecus, setComptesRecus] = useState(0);
   const enCycle = useRef(false);
   const utilisateur = identifiant ?? 'proprietaire';
 
@@ -86,7 +88,7 @@ export function useWifiProprietaire(identifiant: string | undefined, rafraichirC
       noterTirage(resultat, mutations);
       await appliquerTirage(mutations);
       // Before the next snapshot goes out, so that a collaborator's new secrets are not overwritten.
-      await appliquer_maj_equipe(resultat.comptes_maj, resultat.invitations_maj);
+      if (await appliquer_maj_equipe(resultat.comptes_maj, resultat.invitations_maj)) setComptesRecus((n) => n + 1);
       setEtat((avant) => ({
         ...avant,
         ...(Array.isArray(resultat.sessions) ? { sessions: sessionsWifi(resultat.sessions) } : {}),
@@ -177,10 +179,10 @@ export function useWifiProprietaire(identifiant: string | undefined, rafraichirC
 
   return useMemo(
     () => ({
-      ...{ natif, etat, message, setMessage, occupe, conflits, basculer, revoquer, pousserMaintenant, tirerMaintenant },
+      ...{ natif, etat, message, setMessage, occupe, conflits, comptesRecus, basculer, revoquer, pousserMaintenant, tirerMaintenant },
       ...{ resoudreConflit, reporterConflits, ...paquets },
     }),
-    [natif, etat, message, occupe, conflits, basculer, revoquer, pousserMaintenant, tirerMaintenant, resoudreConflit, reporterConflits, paquets],
+    [natif, etat, message, occupe, conflits, comptesRecus, basculer, revoquer, pousserMaintenant, tirerMaintenant, resoudreConflit, reporterConflits, paquets],
   );
 }
 
