@@ -5,6 +5,7 @@ import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { CadreDialogue } from '../modules/CadreDialogue';
 import { invoke } from '../plateforme/pont';
+import './fermeture.css';
 
 const raison = (erreur: unknown) => (erreur instanceof Error ? erreur.message : String(erreur));
 
@@ -21,7 +22,7 @@ function DialogueFermeture({ fermer }: { fermer: () => void }) {
     }
   };
   return (
-    <CadreDialogue libelle="Quitter sans enregistrer ?" testid="modal-fermeture" annuler={fermer}>
+    <CadreDialogue libelle="Quitter sans enregistrer ?" testid="modal-fermeture" classe="korval-modal-fermeture" annuler={fermer}>
       <h2>Quitter sans enregistrer ?</h2>
       <p>Le formulaire ouvert contient des modifications non enregistrées. Elles vous seront proposées à la prochaine ouverture.</p>
       {erreur && (
