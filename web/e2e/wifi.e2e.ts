@@ -1,4 +1,4 @@
-import { expect, test, type Browser } from '@playwright/test';
+import { expect, test, type Browser, type Page } from '@playwright/test';
 import { capturer, creerProprietaire, lireTable } from './outils';
 import { activerPartage, ajouterCollaborateur, connecterCollaborateur, HoteWifi, NOM_HOTE, navigateurCollaborateurs, saisirQuittance } from './wifi-hote';
 
@@ -19,10 +19,24 @@ test.afterAll(async () => {
   await collaborateurs.close();
 });
 
+/** Creates a collaborator from the team screen's form, whose message the screen then shows. */
+async function creerParFormulaire(page: Page, identifiant: string) {
+  await page.getByTestId('nav-equipe').click();
+  await page.getByTestId('collab-nom').fill(`${identifiant} Nouvelle`);
+  await page.getByTestId('collab-id').fill(identifiant);
+  await page.getByTestId('collab-mdp').fill('initial9');
+  await page.getByTestId('collab-pin').fill('444444');
+  await page.getByTestId('btn-creer-collab').click();
+  await expect(page.getByTestId('message-equipe')).toContainText('Collaborateur créé (premier accès protégé).', { timeout: 30000 });
+}
+
+const annee = new Date().getFullYear();
+
 test('invitation, premier accès, une quittance qui arrive dans la base et le journal du propriétaire', async ({ page }) => {
   await hote.brancher(page);
   await creerProprietaire(page);
   await ajouterCollaborateur(page, { identifiant: 'awa', role: 'operateur', pin: '111111', mdp: 'initial1', premierAcces: true, code: '246810' });
+  await creerParFormulaire(page, 'zoe');
   const adresse = await activerPartage(page);
   await expect(page.getByTestId('message-equipe')).toContainText('Partage Wi-Fi local actif sur http://');
 
@@ -48,6 +62,8 @@ test('invitation, premier accès, une quittance qui arrive dans la base et le jo
   await collab.getByTestId('btn-connexion-collaborateur-wifi').click();
   await expect(collab.getByTestId('btn-connexion-collaborateur-wifi')).toHaveText(/Authentification sécurisée/);
   await expect(collab.getByTestId('banniere-wifi-secondaire')).toContainText('Connecté au Wi-Fi équipe · Awa Collaborateur (Opérateur)', { timeout: 90000 });
+  // The owner's table learns of the first access with the next pull.
+  await expect(page.locator('tr[data-compte="awa"] td').nth(3)).toHaveText('Personnalisé', { timeout: 15000 });
   await capturer(collab, 'wifi-collaborateur-accueil');
 
   await collab.getByTestId('nav-module3').click();
@@ -147,13 +163,15 @@ test('une session Wi-Fi fermée garde la saisie en cours pour la prochaine conne
   await expect(collab.getByTestId('champ-logement_locataire')).toHaveValue('LOG-1 — en cours');
 });
 
-test('hors ligne : trois changements envoyés une fois, dans l’ordre, au retour du réseau', async ({ page }) => {
+test('hors ligne : trois changements envoyés une fois, dans l’ordre, au retour du réseau, renumérotés après ceux du propriétaire', async ({ page }) => {
   const adresse = await partageAvec(page, [{ identifiant: 'awa', role: 'operateur', pin: '111111' }]);
   const a = await collaborateur(adresse, 'awa', '111111');
   await a.contexte.setOffline(true);
   for (const n of [1, 2, 3]) {
     await saisirQuittance(a.page, `HL-${n}`);
-    await expect(a.page.getByTestId('message-info-module')).toContainText('Hors ligne : fiche enregistrée en brouillon');
+    await expect(a.page.getByTestId('message-info-module')).toContainText(
+      'Hors ligne : opération mise en brouillon local et sera synchronisée au retour du Wi-Fi.',
+    );
   }
   await expect(a.page.getByTestId('banniere-wifi-secondaire')).toContainText('Hors ligne (brouillons locaux actifs)');
   await expect(a.page.getByTestId('compteur-brouillons-wifi')).toHaveText(' · 3 opération(s) en attente');
@@ -170,15 +188,31 @@ test('hors ligne : trois changements envoyés une fois, dans l’ordre, au retou
   // The PDF generator, not fetched yet, cannot come: the failure says so in French.
   await a.page.getByTestId('pdf-module3').click();
   await expect(a.page.getByTestId('message-info-module')).toContainText("Le générateur PDF n'a pas pu être chargé");
+  // Meanwhile the owner takes the year's first receipt number.
+  await page.getByTestId('nav-module3').click();
+  await saisirQuittance(page, 'PROPRIO-1');
+  await expect(page.getByTestId('message-info-module')).toContainText('Enregistrement créé avec succès.');
   await a.contexte.setOffline(false);
   await a.page.getByTestId('btn-sync-wifi-maintenant').click();
   await expect(a.page.getByTestId('compteur-brouillons-wifi')).toHaveCount(0, { timeout: 15000 });
   await expect(a.page.getByTestId('banniere-wifi-secondaire')).toContainText('Connecté au Wi-Fi équipe');
-  await expect.poll(async () => (await lireTable(page, 'loyers_quittances')).length, { timeout: 15000 }).toBe(3);
+  await expect.poll(async () => (await lireTable(page, 'loyers_quittances')).length, { timeout: 15000 }).toBe(4);
   const journal = (await lireTable(page, 'journal')).filter((e) => e.action === 'CREATION').sort((x, y) => Number(x.ordre) - Number(y.ordre));
   const cibles = await lireTable(page, 'loyers_quittances');
   const ordre = journal.map((e) => cibles.find((f) => `loyers_quittances:${String(f.id)}` === e.cible)?.logement_locataire);
-  expect(ordre).toEqual(['HL-1', 'HL-2', 'HL-3']);
+  expect(ordre).toEqual(['PROPRIO-1', 'HL-1', 'HL-2', 'HL-3']);
+  const code = (n: number) => `LOY-${annee}-000${n}`;
+  expect(cibles.map((f) => [f.logement_locataire, f.code_quittance]).sort()).toEqual([
+    ['HL-1', code(2)],
+    ['HL-2', code(3)],
+    ['HL-3', code(4)],
+    ['PROPRIO-1', code(1)],
+  ]);
+  expect((await lireTable(page, 'journal')).filter((e) => e.action === 'RENUMEROTATION').map((e) => e.details).sort()).toEqual([
+    `${code(1)} → ${code(2)}`,
+    `${code(2)} → ${code(3)}`,
+    `${code(3)} → ${code(4)}`,
+  ]);
 });
 
 test('un Lecteur ne voit aucune action d’écriture ; révocation ; rechargement pendant le partage', async ({ page }) => {
@@ -192,6 +226,7 @@ test('un Lecteur ne voit aucune action d’écriture ; révocation ; rechargemen
   await page.getByTestId('nav-equipe').click();
   await expect(page.getByTestId('badge-serveur-wifi')).toHaveText(`Actif · ${adresse.replace(NOM_HOTE, '127.0.0.1')}`);
   await expect(page.getByTestId('table-appareils-wifi')).toContainText('Lina Collaborateur (lina)', { timeout: 10000 });
+  await creerParFormulaire(page, 'zoe');
   await page.getByRole('button', { name: 'Révoquer cet appareil' }).click();
   await expect(page.getByTestId('message-equipe')).toContainText('Appareil « lina (Navigateur collaborateur) » déconnecté et révoqué immédiatement.');
   await expect(l.page.getByTestId('erreur-rejoindre')).toHaveText('Session révoquée par le Propriétaire.', { timeout: 15000 });
