@@ -8,7 +8,18 @@ import { SessionPilotee } from './webdriver.mjs';
 import { creerProprietaire, id } from './ouverture.mjs';
 import * as x11 from './x11.mjs';
 
-const valeurDuChamp = `return document.querySelector('${id('champ-designation_bien')}').value;`;
+// The field's value once the form shows it (null while it does not).
+async function valeurDuChamp(session, delaiMs = 10000) {
+  const fin = Date.now() + delaiMs;
+  let valeur = null;
+  while (valeur === null && Date.now() < fin) {
+    ({ ok: valeur } = await session.executer(
+      `return document.querySelector('${id('champ-designation_bien')}')?.value ?? null;`,
+    ));
+    if (valeur === null) await pause(100);
+  }
+  return valeur;
+}
 
 async function attendreFermeture(delaiMs = 10000) {
   const fin = Date.now() + delaiMs;
@@ -34,7 +45,7 @@ test('fermer avec une saisie non enregistrée demande d’abord, puis la saisie 
     await premiere.cliquer(id('btn-annuler-fermeture'));
     await pause(500);
     assert.deepEqual(await x11.fenetresNommees(TITRE), [fenetre]);
-    assert.deepEqual(await premiere.executer(valeurDuChamp), { ok: 'Studio Bacongo' });
+    assert.equal(await valeurDuChamp(premiere), 'Studio Bacongo');
 
     await x11.fermer(fenetre);
     await premiere.attendreTexte(id('modal-fermeture'), /Quitter sans enregistrer \?/);
@@ -55,7 +66,7 @@ test('fermer avec une saisie non enregistrée demande d’abord, puis la saisie 
     await seconde.cliquer(id('bouton-deverrouiller'));
     await seconde.attendreTexte(id('offre-reprise-saisie'), /Saisie non enregistrée conservée/);
     await seconde.cliquer(id('btn-reprendre-saisie'));
-    assert.deepEqual(await seconde.executer(valeurDuChamp), { ok: 'Studio Bacongo' });
+    assert.equal(await valeurDuChamp(seconde), 'Studio Bacongo');
   } finally {
     await seconde.fermer();
   }

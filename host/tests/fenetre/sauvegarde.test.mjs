@@ -21,6 +21,7 @@ test('une sauvegarde chiffrée et un CSV arrivent dans Documents', async () => {
     await session.cliquer(id('bouton-parametres'));
     await session.cliquer(id('btn-exporter-sauvegarde'));
     await session.saisir(id('input-phrase-sauvegarde'), 'Phrase de Mireille');
+    await session.saisir(id('input-phrase-sauvegarde-confirmation'), 'Phrase de Mireille');
     await session.cliquer(id('confirmer-sauvegarde'));
     const banniere = await session.attendreTexte(id('message-parametres'), /Fichier enregistré dans : /, 30000);
     const [, cheminSauvegarde] = banniere.match(/^Sauvegarde chiffrée AES-256-GCM créée\. Fichier enregistré dans : (.+\.korval\.json)/);
