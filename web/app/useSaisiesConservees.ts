@@ -4,7 +4,7 @@
 // what a lock kept stays offered to that account, and only to it, until it
 // resumes or abandons the edits.
 import { useCallback, useEffect, useRef, useState } from 'react';
-import type { LecteurSaisie, SaisieConservee } from '../modules/saisie-conservee';
+import { memeFiche, type LecteurSaisie, type SaisieConservee } from '../modules/saisie-conservee';
 import { lireSaisiesStockees, stockerSaisie } from '../modules/saisie-stockee';
 
 export interface SaisiesConservees {
@@ -34,11 +34,19 @@ export function useSaisiesConservees(compteId: string | undefined): SaisiesConse
     setConservees(suivantes);
   }, []);
 
-  /** Storage holds the open form's edits, else what is offered to the account. */
+  /**
+   * Storage holds the open form's edits, else what is offered to the account.
+   * Edits of the very record offered replace the offer: saving them must not
+   * leave the older ones to be resumed.
+   */
   const ecrire = useCallback(() => {
     const id = compte.current;
-    if (id) stockerSaisie(id, lecteur.current?.() ?? memoire.current.get(id) ?? null);
-  }, []);
+    if (!id) return;
+    const ouverte = lecteur.current?.() ?? null;
+    const offerte = memoire.current.get(id);
+    if (ouverte && offerte && memeFiche(ouverte, offerte)) changer((suivantes) => suivantes.delete(id));
+    stockerSaisie(id, ouverte ?? memoire.current.get(id) ?? null);
+  }, [changer]);
 
   const suivre = useCallback(
     (l: LecteurSaisie | null) => {

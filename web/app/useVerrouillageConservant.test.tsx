@@ -17,11 +17,11 @@ function Sonde({ compteId }: { compteId: string }) {
 }
 const afficher = (compteId: string) => act(() => racine.render(<Sonde compteId={compteId} />));
 
-const saisie = (nom: string): SaisieConservee => ({
+const saisie = (nom: string, idEdite = 'bail-1'): SaisieConservee => ({
   moduleId: 'module2',
   formation: false,
   valeurs: { locataire_nom: nom },
-  idEdite: 'bail-1',
+  idEdite,
   versionOuverte: 3,
 });
 
@@ -104,8 +104,8 @@ describe('saisies gardées d’un démarrage au suivant', () => {
     act(() => courant.verrouiller('raison'));
     // The view goes away with the lock.
     courant.saisies!.suivre(null);
-    // Another form is started, then saved: the kept edits are still the ones offered.
-    let ouverte: SaisieConservee | null = saisie('Autre');
+    // Another record's form is started, then saved: the kept edits are still the ones offered.
+    let ouverte: SaisieConservee | null = saisie('Autre', 'bail-2');
     courant.saisies!.suivre(() => ouverte);
     ouverte = null;
     courant.saisies!.suivre(() => ouverte);
@@ -113,6 +113,20 @@ describe('saisies gardées d’un démarrage au suivant', () => {
     expect(courant.saisies!.conservee?.valeurs).toEqual({ locataire_nom: 'Gardée' });
 
     act(() => courant.saisies!.oublier());
+    redemarrer('a');
+    expect(courant.saisies!.conservee).toBeNull();
+  });
+
+  it('les modifications de la fiche même qui est proposée remplacent l’offre : enregistrées, plus rien à reprendre', () => {
+    afficher('a');
+    courant.saisies!.suivre(() => saisie('Gardée'));
+    act(() => courant.verrouiller('raison'));
+    courant.saisies!.suivre(null);
+    let ouverte: SaisieConservee | null = saisie('Reprise à la main');
+    act(() => courant.saisies!.suivre(() => ouverte));
+    expect(courant.saisies!.conservee).toBeNull();
+    ouverte = null;
+    courant.saisies!.suivre(() => ouverte);
     redemarrer('a');
     expect(courant.saisies!.conservee).toBeNull();
   });

@@ -15,6 +15,10 @@ export interface SaisieConservee extends EtatSaisie {
   formation: boolean;
 }
 
+/** Both edit the same record (or both a new record of the same module and mode). */
+export const memeFiche = (a: SaisieConservee, b: SaisieConservee) =>
+  a.moduleId === b.moduleId && a.formation === b.formation && a.idEdite === b.idEdite;
+
 /** Gives the open form's edits when it holds unsaved changes, else null. */
 export type LecteurSaisie = () => SaisieConservee | null;
 
