@@ -41,7 +41,7 @@ test('l’export CSV suit le filtre et l’ordre affichés', async ({ page }) =>
 test('un CSV à virgules et en-têtes en clés s’importe avec ses montants calculés', async ({ page }) => {
   await creerProprietaire(page);
   await page.getByTestId('nav-module1').click();
-  await importer(page, 'code_bien,quantite,prix_unitaire,quartier_adresse\nLOG-A,2,"150 000",Moungali\n,3,"1,5",\'+242 06 612 34 56\n');
+  await importer(page, 'code_bien,quantite,prix_unitaire,quartier_adresse\nLOG-A,2,"150 000",Moungali\n,3,"1.500",\'+242 06 612 34 56\n');
   await expect(dialogueImport(page)).toContainText('2 nouvelles, 0 déjà présentes (identiques), 0 différentes');
   await dialogueImport(page).getByRole('button', { name: 'Importer les nouvelles' }).click();
   await expect(page.getByTestId('message-info-module')).toHaveText(/^Import CSV terminé : 2 nouvelle\(s\) ajoutée\(s\)/);
@@ -49,7 +49,7 @@ test('un CSV à virgules et en-têtes en clés s’importe avec ses montants cal
   const fiches = (await lireBase(page, ['mes_logements'])).mes_logements as Record<string, unknown>[];
   const parCode = Object.fromEntries(fiches.map((f) => [f.quartier_adresse, f]));
   expect(parCode.Moungali).toMatchObject({ code_bien: 'LOG-A', quantite: 2, prix_unitaire: 150000, montant_total: 300000, est_exemple: false, version_enregistrement: 1 });
-  expect(parCode['+242 06 612 34 56']).toMatchObject({ quantite: 3, prix_unitaire: 1.5, montant_total: 4.5 });
+  expect(parCode['+242 06 612 34 56']).toMatchObject({ quantite: 3, prix_unitaire: 1500, montant_total: 4500 });
   expect(String(parCode['+242 06 612 34 56'].code_bien)).toMatch(/^MES-\d{4}-\d{4}$/);
   await page.getByTestId('nav-accueil').click();
   await expect(page.getByTestId('kpi-total-fiches')).toContainText('2');
