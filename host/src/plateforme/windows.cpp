@@ -154,7 +154,11 @@ std::expected<void, RefusCreation> deposer_fichier(const std::filesystem::path& 
   if (!ecrit) resultat = std::unexpected(RefusCreation{false, ecrit.error()});
   const DWORD mode = MOVEFILE_WRITE_THROUGH | (remplacer ? MOVEFILE_REPLACE_EXISTING : 0);
   if (resultat && !::MoveFileExW(provisoire.c_str(), chemin.c_str(), mode)) {
-    const bool existe = ::GetLastError() == ERROR_ALREADY_EXISTS;
+    // A folder holding the name may be reported as a denied access: the name is taken all the same.
+    const DWORD code = ::GetLastError();
+    const bool existe = code == ERROR_ALREADY_EXISTS ||
+                        ::GetFileAttributesW(chemin.c_str()) != INVALID_FILE_ATTRIBUTES;
+    ::SetLastError(code);
     resultat = std::unexpected(RefusCreation{existe, derniere_erreur()});
   }
   if (!resultat) ::DeleteFileW(provisoire.c_str());
