@@ -52,6 +52,8 @@ test('partage Wi-Fi : un collaborateur Chromium rejoint la fenêtre et enregistr
     const badge = await session.attendreTexte(id('badge-serveur-wifi'), /Actif · http:\/\//, 30000);
     const urlBase = badge.replace('Actif · ', '').trim();
     await session.attendreTexte(id('message-equipe'), new RegExp(`Partage Wi-Fi local actif sur ${urlBase}\\.`));
+    // The message stays over the bottom of the screen until closed, as a user would.
+    await session.cliquer(`${id('message-equipe')} button`);
 
     await session.saisir(id('collab-nom'), 'Awa Diallo');
     await session.saisir(id('collab-id'), 'Awa');
