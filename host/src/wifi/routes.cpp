@@ -99,9 +99,16 @@ Reponse repondre(WifiRuntime& runtime, const Requete& requete) {
       std::lock_guard verrou(runtime.verrou);
       reponse = route->traitement(runtime.etat, requete, corps, runtime.maintenant());
       ecriture = std::exchange(runtime.etat.ecriture_en_attente, std::nullopt);
+      // An accepted change is written before the lock is released: the owner's
+      // pull may take it as soon as the lock is free, and a change pulled must
+      // never be accepted again after a restart.
+      if (ecriture && route->chemin == "/api/wifi/mutate") {
+        runtime.ecrivain.ecrire(*ecriture);
+        ecriture.reset();
+      }
     }
-    // Written before the answer leaves: a device told its change was accepted
-    // never sends it again, so its identifier must survive a restart.
+    // Sign-ins and sign-outs are written after the lock, before the answer leaves;
+    // a content prepared earlier never replaces one written since.
     if (ecriture) runtime.ecrivain.ecrire(*ecriture);
     return reponse;
   }
