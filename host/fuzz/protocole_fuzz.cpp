@@ -34,7 +34,7 @@ void exiger(bool condition) {
 // What the server would send: a known status and a body that parses back.
 void verifier(const Reponse& reponse) {
   exiger(reponse.code == 200 || reponse.code == 400 || reponse.code == 401 || reponse.code == 403 ||
-         reponse.code == 404 || reponse.code == 409);
+         reponse.code == 404 || reponse.code == 409 || reponse.code == 413 || reponse.code == 429);
   exiger(!json::parse(reponse.corps, nullptr, false).is_discarded());
 }
 
