@@ -140,6 +140,8 @@ test('un 409 : garder ma version locale, puis prendre la version distante', asyn
   // Both open the record again; Bema saves first, Awa's edit conflicts and takes Bema's.
   await expect(a.page.getByTestId('liste-module3')).toContainText('LOG-1 — par Bema', { timeout: 10000 });
   await a.page.getByTestId('modifier-ligne-module3').click();
+  // On the phone the last message's toast sits over the row's button until closed.
+  await b.page.getByTestId('message-info-module').getByRole('button', { name: 'Fermer' }).click();
   await b.page.getByTestId('modifier-ligne-module3').click();
   await modifier(b.page, 'LOG-1 — final');
   await expect(b.page.getByTestId('message-info-module')).toContainText('Modifications enregistrées.');
