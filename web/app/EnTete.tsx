@@ -50,7 +50,7 @@ export function EnTete({ barreLaterale }: { barreLaterale: { repliee: boolean; b
             <Icone nom="parametres" />
           </button>
         )}
-        <button type="button" className="korval-btn-icone" aria-label={libelleVerrou} title={titreVerrou} data-testid="bouton-verrouiller" onClick={verrouiller}>
+        <button type="button" className="korval-btn-icone" aria-label={libelleVerrou} data-bulle={titreVerrou} data-testid="bouton-verrouiller" onClick={verrouiller}>
           <Icone nom="cadenas" />
         </button>
       </div>

@@ -3,7 +3,7 @@
 import type { CSSProperties } from 'react';
 import type { DemandeDocument } from './demande-document';
 import { formatPage, geometriePage, libelleOrientation } from './geometrie-page';
-import { ligneFaitA, lignesMentions, ligneSignataire, visuelsDocument, type VisuelsDocument } from './images-document';
+import { fonctionSignataire, ligneFaitA, lignesMentions, ligneSignataire, visuelsDocument, type VisuelsDocument } from './images-document';
 import { PADDING_CELLULE, type AlignementResolu } from './alignement';
 import { reglageCorps, reglageEntete } from './reglages-cellule';
 
@@ -59,7 +59,7 @@ function Signature({ demande, visuels, date }: { demande: DemandeDocument; visue
   return (
     <div className="korval-a4-signature" data-testid="apercu-signature">
       <div className="korval-a4-fait">{ligneFaitA(structure, date)}</div>
-      <div className="korval-a4-fonction">{structure.signataireFonction?.trim() || 'Le Responsable'}</div>
+      <div className="korval-a4-fonction">{fonctionSignataire(structure)}</div>
       {avecImages ? (
         <>
           <div className="korval-a4-images">

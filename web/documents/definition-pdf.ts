@@ -4,7 +4,7 @@ import { dateDuJour } from '../modules/dates';
 import type { DemandeDocument } from './demande-document';
 import type { DefinitionPdf } from './generateur-pdf';
 import { formatPage, geometriePage } from './geometrie-page';
-import { ligneFaitA, lignesMentions, ligneSignataire, visuelsDocument, type VisuelsDocument } from './images-document';
+import { fonctionSignataire, ligneFaitA, lignesMentions, ligneSignataire, visuelsDocument, type VisuelsDocument } from './images-document';
 import { tableauPdf } from './tableau-pdf';
 import { avecCoupures, transformerTextes } from './texte-pdf';
 
@@ -64,7 +64,7 @@ function blocSignature(demande: DemandeDocument, visuels: VisuelsDocument, date:
   const signataire = ligneSignataire(structure);
   const pile = [
     { text: ligneFaitA(structure, date), fontSize: 8.5, color: '#475569', margin: [0, 0, 0, 5] },
-    { text: structure.signataireFonction?.trim() || 'Le Responsable', bold: true, fontSize: 10, margin: [0, 0, 0, 8] },
+    { text: fonctionSignataire(structure), bold: true, fontSize: 10, margin: [0, 0, 0, 8] },
     ...images(visuels),
     ...(signataire ? [{ text: signataire, bold: true, fontSize: 10, color: BLEU }] : []),
   ];

@@ -4,7 +4,7 @@ import { dateDuJour } from '../modules/dates';
 import type { DemandeDocument } from './demande-document';
 import { echapperHtml } from './echapper-html';
 import { formatPage, geometriePage } from './geometrie-page';
-import { ligneFaitA, lignesMentions, ligneSignataire, visuelsDocument, type VisuelsDocument } from './images-document';
+import { fonctionSignataire, ligneFaitA, lignesMentions, ligneSignataire, visuelsDocument, type VisuelsDocument } from './images-document';
 import { PADDING_CELLULE, type AlignementResolu } from './alignement';
 import { reglageCorps, reglageEntete } from './reglages-cellule';
 
@@ -54,7 +54,7 @@ function signature(demande: DemandeDocument, visuels: VisuelsDocument, date: str
   const signataire = ligneSignataire(structure);
   return (
     `<div class="signature"><div>${echapperHtml(ligneFaitA(structure, date))}</div>` +
-    `<div class="fonction">${echapperHtml(structure.signataireFonction?.trim() || 'Le Responsable')}</div>${milieu}` +
+    `<div class="fonction">${echapperHtml(fonctionSignataire(structure))}</div>${milieu}` +
     (signataire ? `<div class="signataire">${echapperHtml(signataire)}</div>` : '') +
     '</div>'
   );

@@ -1,7 +1,7 @@
 // Identity images that may reach a document. They arrive from backups and Wi-Fi
 // snapshots, so only a plain Base64 data URL of a known image type is accepted;
 // anything else is left out of every document, which still prints and exports.
-import type { Structure } from './identite';
+import { FONCTION_SIGNATAIRE_PAR_DEFAUT, type Structure } from './identite';
 
 export type FormatImage = 'png' | 'jpeg' | 'webp';
 
@@ -47,6 +47,11 @@ export function ligneFaitA(structure: Structure, date: string): string {
 /** The signatory's title and name joined by a space, or empty text. */
 export function ligneSignataire(structure: Structure): string {
   return [structure.signataireTitre, structure.signataireNom].map((partie) => String(partie ?? '').trim()).filter(Boolean).join(' ');
+}
+
+/** The signatory's function, "Le Bailleur" when none is set. */
+export function fonctionSignataire(structure: Structure): string {
+  return structure.signataireFonction?.trim() || FONCTION_SIGNATAIRE_PAR_DEFAUT;
 }
 
 /** The header's right-hand lines: the mentions, the reference and the date, empty ones left out. */

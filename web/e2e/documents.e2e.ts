@@ -191,7 +191,7 @@ test('les outils tiennent sur un portable de 1366 px, barre latérale ouverte ; 
     }));
     expect({ module, cadreDeborde, pageDeborde }).toEqual({ module, cadreDeborde: 0, pageDeborde: 0 });
   }
-  await expect(page.getByTestId('liste-module5').getByRole('button', { name: 'Ouvrir' }).first()).toHaveAttribute('title', 'Ouvrir la fiche');
+  await expect(page.getByTestId('liste-module5').getByRole('button', { name: 'Ouvrir' }).first()).toHaveAttribute('data-bulle', 'Ouvrir la fiche');
   await page.screenshot({ path: 'build/captures/outils-liste-1366-clair.png' });
   await page.getByTestId('bouton-theme').click();
   await page.screenshot({ path: 'build/captures/outils-liste-1366-sombre.png' });

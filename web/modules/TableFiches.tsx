@@ -125,11 +125,11 @@ export function TableFiches(p: Props) {
                   </td>
                 )}
                 <td className="korval-col-actions">
-                  <button type="button" className="korval-btn-icone-clair" aria-label="Ouvrir" title="Ouvrir la fiche" onClick={() => p.ouvrir(fiche)}>
+                  <button type="button" className="korval-btn-icone-clair" aria-label="Ouvrir" data-bulle="Ouvrir la fiche" onClick={() => p.ouvrir(fiche)}>
                     <Icone nom="document" taille={18} />
                   </button>
                   {p.peutEcrire && (
-                    <button type="button" className="korval-btn-icone-clair" aria-label="Modifier" title="Modifier la fiche" data-testid={`modifier-ligne-${module.id}`} onClick={() => p.modifier(fiche)}>
+                    <button type="button" className="korval-btn-icone-clair" aria-label="Modifier" data-bulle="Modifier la fiche" data-testid={`modifier-ligne-${module.id}`} onClick={() => p.modifier(fiche)}>
                       <Icone nom="crayon" taille={18} />
                     </button>
                   )}

@@ -1,9 +1,10 @@
-// What a record's card shows on a phone: its code, its main text, the module's
+// What a record's card shows on a phone: its code, its main text, a second text
+// that tells like records apart (a rent's period, a lease's dwelling), the module's
 // main amount and its status; the other columns stay in the table of wider screens.
 import type { EstMontant } from './liste';
 import type { DefinitionModule } from './types';
 
-export type RoleCarte = 'code' | 'texte' | 'montant' | 'statut';
+export type RoleCarte = 'code' | 'texte' | 'detail' | 'montant' | 'statut';
 
 /** The card role of each list column that a phone card keeps. */
 export function rolesCarte(module: DefinitionModule, estMontant: EstMontant): ReadonlyMap<string, RoleCarte> {
@@ -13,6 +14,8 @@ export function rolesCarte(module: DefinitionModule, estMontant: EstMontant): Re
   if (premiere !== undefined) roles.set(premiere, 'code');
   const texte = autres.find((cle) => champs.get(cle)?.type === 'texte') ?? autres[0];
   if (texte !== undefined) roles.set(texte, 'texte');
+  const detail = autres.find((cle) => cle !== texte && ['texte', 'select'].includes(champs.get(cle)?.type ?? ''));
+  if (detail !== undefined) roles.set(detail, 'detail');
   const montant = autres.find((cle) => {
     const champ = champs.get(cle);
     return champ !== undefined && estMontant(cle, champ.type);
