@@ -24,8 +24,8 @@ export function environnement(maison, autres = {}) {
 }
 
 /** Starts an executable; `fin` resolves with its exit code and what it wrote on stderr. */
-export function lancer(binaire, env) {
-  const processus = spawn(binaire, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+export function lancer(binaire, env, args = []) {
+  const processus = spawn(binaire, args, { env, stdio: ['ignore', 'ignore', 'pipe'] });
   let erreurs = '';
   processus.stderr.on('data', (morceau) => (erreurs += morceau));
   const fin = new Promise((resoudre) =>
