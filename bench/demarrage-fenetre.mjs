@@ -1,66 +1,83 @@
 // Time from launching the executable to its first usable screen, against a bare
 // WebKitGTK window showing a static page (bench/fenetre/fenetre-nue.cpp), over
-// several cold starts (a fresh data folder each time), the two taken in turn.
+// several starts taken in turn: the first start (a fresh data folder: the set-up
+// assistant) and the daily one (a copy of a folder holding an owner: the lock screen).
 // A screen counts as usable once the window shows a block of the accent colour:
 // the application's first screen (set-up assistant or lock screen) has it, its
 // "Chargement…" text has not; the yardstick's static page has one.
 // Run on a display with a window manager:
-//   cmake --build build --target korval_bench_fenetre_nue
+//   cmake --build build --target korval_bench_fenetre_nue korval_bench_attendre_couleur
 //   scripts/avec-affichage node bench/demarrage-fenetre.mjs [starts]
 import { execFile } from 'node:child_process';
-import { rm } from 'node:fs/promises';
+import { cp, rm } from 'node:fs/promises';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { environnement, lancer, maisonTemporaire, PRODUIT, RACINE, TITRE } from '../host/tests/fenetre/application.mjs';
+import { environnement, lancer, maisonTemporaire, PILOTABLE, PRODUIT, RACINE, TITRE } from '../host/tests/fenetre/application.mjs';
+import { creerProprietaire } from '../host/tests/fenetre/ouverture.mjs';
+import { SessionPilotee } from '../host/tests/fenetre/webdriver.mjs';
 import * as x11 from '../host/tests/fenetre/x11.mjs';
 
 const executer = promisify(execFile);
 const NUE = join(RACINE, 'build/host/korval_bench_fenetre_nue');
+const ATTENDRE_COULEUR = join(RACINE, 'build/host/korval_bench_attendre_couleur');
 const TITRE_NUE = 'Fenêtre WebKitGTK nue';
-const ACCENT = [0x1d, 0x3f, 0x91];
-const PIXELS_ACCENT_MIN = 2000;
+const ACCENT = '1d3f91';
+const PIXELS_ACCENT_MIN = '2000';
 
-/** Pixels of the accent colour in the window's current image. */
-async function pixelsAccent(id) {
-  const { stdout } = await executer('import', ['-window', id, '-depth', '8', 'rgb:-'], {
-    encoding: 'buffer',
-    maxBuffer: 64 << 20,
-  });
-  let n = 0;
-  for (let i = 0; i + 2 < stdout.length; i += 3)
-    if (stdout[i] === ACCENT[0] && stdout[i + 1] === ACCENT[1] && stdout[i + 2] === ACCENT[2]) n++;
-  return n;
+/** A home folder whose application data holds an owner, made once through the driven build. */
+async function maisonAvecProprietaire() {
+  const maison = await maisonTemporaire();
+  const session = await SessionPilotee.ouvrir({ binaire: PILOTABLE, env: environnement(maison) });
+  await creerProprietaire(session);
+  await session.fermer();
+  return maison;
 }
 
-async function demarrage(binaire, args, titre) {
-  const maison = await maisonTemporaire();
+/** One start in a copy of `modele` (a fresh folder without one), or in `dossier` itself. */
+async function demarrage(binaire, args, titre, modele, dossier = null) {
+  const maison = dossier ?? (await maisonTemporaire());
+  if (modele) await cp(modele, maison, { recursive: true });
   const debut = performance.now();
   const application = lancer(binaire, environnement(maison), args);
   const id = await x11.attendreFenetre(titre);
   const fenetre = performance.now() - debut;
-  let captures = 0;
-  for (; (await pixelsAccent(id)) < PIXELS_ACCENT_MIN; captures++);
+  await executer(ATTENDRE_COULEUR, [id, ACCENT, PIXELS_ACCENT_MIN]);
   const ecran = performance.now() - debut;
   await x11.fermer(id);
   await application.fin;
-  await rm(maison, { recursive: true, force: true });
-  return { fenetre, ecran, captures };
+  if (!dossier) await rm(maison, { recursive: true, force: true });
+  return { fenetre, ecran };
 }
 
 const departs = Number(process.argv[2] ?? 5);
-const mesures = { application: [], nue: [] };
+// The daily start's folder: an owner made through the driven build, and the bare
+// window's own web data after one start, so that both find their data in place.
+const modele = await maisonAvecProprietaire();
+await demarrage(NUE, [TITRE_NUE], TITRE_NUE, null, modele);
+const cas = [
+  ['premier démarrage', null],
+  ['démarrage habituel', modele],
+];
+const mesures = cas.map(() => ({ nue: [], application: [] }));
 for (let i = 0; i < departs; i++) {
-  mesures.nue.push(await demarrage(NUE, [TITRE_NUE], TITRE_NUE));
-  mesures.application.push(await demarrage(PRODUIT, [], TITRE));
+  for (const [rang, [, dossier]] of cas.entries()) {
+    mesures[rang].nue.push(await demarrage(NUE, [TITRE_NUE], TITRE_NUE, dossier));
+    mesures[rang].application.push(await demarrage(PRODUIT, [], TITRE, dossier));
+  }
 }
+await rm(modele, { recursive: true, force: true });
 
 const mediane = (valeurs) => [...valeurs].sort((a, b) => a - b)[Math.floor(valeurs.length / 2)];
+const ms = (valeurs) => `${String(Math.round(mediane(valeurs))).padStart(5)} ms`;
 const ligne = (nom, liste) =>
-  `${nom.padEnd(22)} fenêtre ${String(Math.round(mediane(liste.map((m) => m.fenetre)))).padStart(5)} ms · ` +
-  `écran utilisable ${String(Math.round(mediane(liste.map((m) => m.ecran)))).padStart(5)} ms`;
+  `  ${nom.padEnd(22)} fenêtre ${ms(liste.map((m) => m.fenetre))} · écran utilisable ${ms(liste.map((m) => m.ecran))}`;
 console.log(`démarrages : ${departs} de chaque (médianes)`);
-console.log(ligne('fenêtre WebKitGTK nue', mesures.nue));
-console.log(ligne('application', mesures.application));
-const rapport = mediane(mesures.application.map((m) => m.ecran)) / mediane(mesures.nue.map((m) => m.ecran));
-console.log(`rapport application / fenêtre nue : ${rapport.toFixed(2)} (objectif ≤ 1,20)`);
-console.log('(image de la fenêtre relevée en boucle : précision de l’ordre d’une capture, ~50-150 ms)');
+for (const [rang, [nom]] of cas.entries()) {
+  const { nue, application } = mesures[rang];
+  const rapport = mediane(application.map((m) => m.ecran)) / mediane(nue.map((m) => m.ecran));
+  console.log(`${nom} :`);
+  console.log(ligne('fenêtre WebKitGTK nue', nue));
+  console.log(ligne('application', application));
+  console.log(`  rapport application / fenêtre nue : ${rapport.toFixed(2)} (objectif ≤ 1,20)`);
+}
+console.log('(image de la fenêtre relevée toutes les 10 ms)');

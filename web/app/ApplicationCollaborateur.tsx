@@ -11,7 +11,7 @@ import { DELAI_SESSION_WIFI, RAISON_WIFI_ARRIERE_PLAN, RAISON_WIFI_INACTIVITE } 
 import { useSurveillanceInactivite } from '../security/useInactivite';
 import { nouvelUuid } from '../security/uuid';
 import { CoquilleMinimale } from './Dialogues';
-import { CoquillePrincipale } from './CoquillePrincipale';
+import { CoquilleDifferee, prechargerCoquille } from './CoquilleDifferee';
 import { retenirIcones } from './Icone';
 import { NOM_APPLICATION } from './produit';
 import { useApparence } from './useApparence';
@@ -36,6 +36,7 @@ export function ApplicationCollaborateur({ mode, disposition }: { mode: ModeDete
   const bureau = disposition.disposition === 'bureau';
   useEffect(() => {
     void retenirIcones();
+    prechargerCoquille();
   }, []);
 
   if (!etat.charge) return <p className="korval-chargement">Chargement de {NOM_APPLICATION}...</p>;
@@ -47,7 +48,7 @@ export function ApplicationCollaborateur({ mode, disposition }: { mode: ModeDete
     );
   return (
     <>
-      <CoquillePrincipale
+      <CoquilleDifferee
         compte={etat.compte}
         structure={etat.structure}
         compteurs={compteurs}

@@ -1,12 +1,12 @@
 // The owner's application: the start-up sequence on the local database, then the
 // set-up assistant, the lock screen or the main shell.
-import { useCallback } from 'react';
+import { useCallback, useEffect } from 'react';
 import { AssistantInstallation } from '../security/AssistantInstallation';
 import { EcranConnexion } from '../security/EcranConnexion';
 import { RAISON_MANUELLE } from '../security/session';
 import { useSurveillanceInactivite } from '../security/useInactivite';
 import { CoquilleMinimale } from './Dialogues';
-import { CoquillePrincipale } from './CoquillePrincipale';
+import { CoquilleDifferee, prechargerCoquille } from './CoquilleDifferee';
 import { NOM_APPLICATION } from './produit';
 import { useApparence } from './useApparence';
 import type { EtatDisposition } from './useDisposition';
@@ -26,6 +26,10 @@ export function ApplicationProprietaire({ disposition }: { disposition: EtatDisp
   const verrouillerManuellement = useCallback(() => verrouillerEnConservant(RAISON_MANUELLE), [verrouillerEnConservant]);
   const bureau = disposition.disposition === 'bureau';
   const wifi = useWifiProprietaire(etat?.compteCourant?.identifiant, session.rafraichirCompteurs);
+  const demarree = etat !== null;
+  useEffect(() => {
+    if (demarree) prechargerCoquille();
+  }, [demarree]);
 
   if (session.erreurDemarrage) return <p className="korval-chargement korval-erreur">{session.erreurDemarrage}</p>;
   if (!etat) return <p className="korval-chargement">Chargement de {NOM_APPLICATION}...</p>;
@@ -48,7 +52,7 @@ export function ApplicationProprietaire({ disposition }: { disposition: EtatDisp
     );
   return (
     <>
-      <CoquillePrincipale
+      <CoquilleDifferee
         compte={etat.compteCourant}
         structure={etat.structure}
         compteurs={etat.compteurs}

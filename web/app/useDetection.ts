@@ -5,7 +5,7 @@ import { pontNatifDisponible } from '../plateforme/pont';
 import { detecterModeCollaborateur, modeSansHote, type IndicesPage, type ModeDetecte } from '../wifi/collaborateur/detection';
 import { lireInfoHote } from '../wifi/collaborateur/hote';
 
-const indicesPage = (): IndicesPage => ({
+export const indicesPage = (): IndicesPage => ({
   recherche: window.location.search,
   chemin: window.location.pathname,
   metaHote: document.querySelector('meta[name="korval-wifi-host"]') !== null,

@@ -41,8 +41,9 @@ function ecrireSessionStockee(id: string | null): void {
   }
 }
 
+// The first screen waits for these reads: they run side by side.
 async function demarrer(): Promise<EtatSession> {
-  const comptes = await lire_comptes();
+  const [comptes, structure, compteurs, invitations] = await Promise.all([lire_comptes(), lire_structure(), compter_fiches(), lire_invitations()]);
   const idSession = lireSessionStockee();
   const ouvert = comptes.find((compte) => compte.id === idSession && compte.actif === true);
   return {
@@ -50,10 +51,22 @@ async function demarrer(): Promise<EtatSession> {
     compteCourant: ouvert ?? comptes[0] ?? null,
     verrouille: comptes.length > 0 && !ouvert,
     raison: ouvert ? '' : RAISON_DEMARRAGE,
-    structure: structureEnVigueur(await lire_structure()),
-    compteurs: await compter_fiches(),
-    invitations: await lire_invitations(),
+    structure: structureEnVigueur(structure),
+    compteurs,
+    invitations,
   };
+}
+
+let demarrageAnticipe: Promise<EtatSession> | null = null;
+
+/**
+ * Starts the first screen's reads before React's first render, which then runs
+ * while the database answers (the owner's page only: a collaborator's reads its host).
+ */
+export function anticiperDemarrage(): void {
+  demarrageAnticipe ??= demarrer();
+  // Handled by the session's effect; this keeps an early failure from being reported as unhandled meanwhile.
+  demarrageAnticipe.catch(() => undefined);
 }
 
 export interface Session {
@@ -74,7 +87,9 @@ export function useSession(): Session {
   const [erreurDemarrage, setErreurDemarrage] = useState<string | null>(null);
 
   useEffect(() => {
-    demarrer().then(setEtat, (erreur: unknown) =>
+    const demarrage = demarrageAnticipe ?? demarrer();
+    demarrageAnticipe = null;
+    demarrage.then(setEtat, (erreur: unknown) =>
       setErreurDemarrage(`Impossible d'ouvrir les données locales : ${erreur instanceof Error ? erreur.message : String(erreur)}`),
     );
   }, []);

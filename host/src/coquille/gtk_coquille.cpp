@@ -84,10 +84,11 @@ WebKitWebView* creer_fenetre(const EtatCoquille& etat, bool pilotee) {
   g_signal_connect(fenetre, "delete-event", G_CALLBACK(fermeture_demandee), vue);
   g_signal_connect(fenetre, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { fenetre_ouverte = nullptr; }),
                    nullptr);
-  gtk_widget_show_all(fenetre);
-  gtk_window_present(GTK_WINDOW(fenetre));
+  // The page starts loading (its web process starting) while the window is being mapped.
   const std::string adresse = etat.origine + fenetre_config.page.substr(1);
   webkit_web_view_load_uri(vue, adresse.c_str());
+  gtk_widget_show_all(fenetre);
+  gtk_window_present(GTK_WINDOW(fenetre));
   return vue;
 }
 
