@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::size_t kPileConfiguration = 8 * 1024 * 1024;
 
-int echec(const std::string& erreur) {
-  std::cerr << "Erreur au démarrage de l'application KORVAL : " << erreur << '\n';
-  return 1;
-}
-
 // The data folder holds the landlord's records, PIN hashes and Wi-Fi tokens: it is
 // made (or tightened to) owner-only before the web view writes anything into it.
 // Two processes on the same web storage lose localStorage writes and can hang
@@ -37,7 +32,14 @@ std::expected<plateforme::VerrouExclusif, std::string> verrouiller_donnees(
 
 }  // namespace
 
-int demarrer_application(const coquille::OptionsCoquille& options) {
+int echec_demarrage(const std::string& raison, MontrerEchec montrer) {
+  const std::string ligne = "Erreur au démarrage de l'application KORVAL : " + raison;
+  std::cerr << ligne << '\n';
+  if (montrer != nullptr) montrer(ligne);
+  return 1;
+}
+
+int demarrer_application(const coquille::OptionsCoquille& options, MontrerEchec montrer) {
   // The Wi-Fi state exists from the start, server stopped; the interface starts it.
   auto wifi = std::make_shared<wifi::WifiRuntime>();
 
@@ -54,11 +56,13 @@ int demarrer_application(const coquille::OptionsCoquille& options) {
   wifi::enregistrer_commandes_wifi(commandes, wifi);
   commandes::enregistrer_commande_fenetre(commandes, coquille::fermer_fenetre);
 
-  if (auto affichage = coquille::initialiser_affichage(); !affichage) return echec(affichage.error());
+  // The shell's checks come first: a start that fails there has written nothing.
+  if (auto affichage = coquille::initialiser_affichage(); !affichage)
+    return echec_demarrage(affichage.error(), montrer);
   auto verrou = verrouiller_donnees(configuration);
-  if (!verrou) return echec(verrou.error());
+  if (!verrou) return echec_demarrage(verrou.error(), montrer);
   if (auto execution = coquille::executer_coquille(configuration, commandes, options); !execution)
-    return echec(execution.error());
+    return echec_demarrage(execution.error(), montrer);
   return 0;
 }
 

@@ -11,8 +11,10 @@
 namespace korval::coquille {
 
 struct OptionsCoquille {
-  // Lets a WebDriver session drive the window (test executable only): the window
-  // is then created when the session asks for one.
+  // Lets the real-window tests drive the window (test executable only). GTK
+  // backend: a WebDriver session, which has the window created when it asks for
+  // one; webview library's backend: scripts over standard input and output
+  // (webview_pilote.hpp).
   bool automatisation = false;
 };
 
