@@ -28,7 +28,8 @@ test('la page déclare langue, thème, fenêtre mobile, icônes et politique de 
   const politique = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
   expect(politique).toContain("connect-src 'self' http://127.0.0.1:* http://localhost:* ws://127.0.0.1:* ws://localhost:*");
   await expect(page.locator('script[type="module"]')).toHaveCount(1);
-  await expect(page.locator('link[rel="stylesheet"]')).toHaveCount(1);
+  // The page's own stylesheet; the main shell's comes with it once loaded.
+  await expect(page.locator('link[rel="stylesheet"][href*="/index-"]')).toHaveCount(1);
   await expect(page.locator('#root')).toHaveCount(1);
 
   // Every icon the page names, and every interface icon it shows, is served.
