@@ -2,7 +2,7 @@
 // then the owner's application or the collaborator client.
 import { lazy, Suspense } from 'react';
 import { ApplicationProprietaire } from './ApplicationProprietaire';
-import { NOM_APPLICATION } from './produit';
+import { NOM_APPLICATION } from '../domaine/produit';
 import { useDetection } from './useDetection';
 import { useDisposition } from './useDisposition';
 

@@ -13,7 +13,7 @@ import { nouvelUuid } from '../security/uuid';
 import { CoquilleMinimale } from './Dialogues';
 import { CoquilleDifferee, prechargerCoquille } from './CoquilleDifferee';
 import { retenirIcones } from './Icone';
-import { NOM_APPLICATION } from './produit';
+import { NOM_APPLICATION } from '../domaine/produit';
 import { useApparence } from './useApparence';
 import { useVerrouillageConservant } from './useVerrouillageConservant';
 import type { EtatDisposition } from './useDisposition';

@@ -7,7 +7,7 @@ import { RAISON_MANUELLE } from '../security/session';
 import { useSurveillanceInactivite } from '../security/useInactivite';
 import { CoquilleMinimale } from './Dialogues';
 import { CoquilleDifferee, prechargerCoquille } from './CoquilleDifferee';
-import { NOM_APPLICATION } from './produit';
+import { NOM_APPLICATION } from '../domaine/produit';
 import { useApparence } from './useApparence';
 import type { EtatDisposition } from './useDisposition';
 import { useVerrouillageConservant } from './useVerrouillageConservant';

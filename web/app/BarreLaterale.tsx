@@ -1,4 +1,4 @@
-import { MODULES } from '../modules/catalogue';
+import { MODULES } from '../domaine/catalogue';
 import { useCoquille } from './contexte';
 import { Icone } from './Icone';
 import { entreesPermises, ICONE_ECRAN, OUTILS_BARRE_LATERALE } from './menus';

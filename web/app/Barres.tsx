@@ -1,5 +1,5 @@
 // The phone's bottom bar and the context bar of the utility screens.
-import { MODULES } from '../modules/catalogue';
+import { MODULES } from '../domaine/catalogue';
 import { useCoquille } from './contexte';
 import { ECRANS } from './ecrans';
 import { Icone } from './Icone';

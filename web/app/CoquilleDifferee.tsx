@@ -2,7 +2,7 @@
 // that the window shows those as soon as the page has started; it is fetched as
 // soon as one of them is on screen, so that unlocking seldom waits for it.
 import { lazy, Suspense, type ComponentProps } from 'react';
-import { NOM_APPLICATION } from './produit';
+import { NOM_APPLICATION } from '../domaine/produit';
 
 const charger = () => import('./CoquillePrincipale');
 const Coquille = lazy(() => charger().then((module) => ({ default: module.CoquillePrincipale })));

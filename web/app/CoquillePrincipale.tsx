@@ -3,7 +3,7 @@ import { useCallback, useMemo, useState, type ReactNode } from 'react';
 import { EcranFormation } from '../training/EcranFormation';
 import type { CompteursModules } from '../db/compteurs';
 import type { Structure } from '../documents/identite';
-import { moduleParId } from '../modules/catalogue';
+import { moduleParId } from '../domaine/catalogue';
 import type { ConservationSaisie, SaisieConservee, SaisiesCompte } from '../modules/saisie-conservee';
 import { VueModule } from '../modules/VueModule';
 import type { Compte } from '../security/compte';

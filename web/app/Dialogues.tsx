@@ -3,7 +3,7 @@ import { useCoquille } from './contexte';
 import { CadreDialogue } from '../modules/CadreDialogue';
 import { Icone } from './Icone';
 import { LimiteErreurEcran } from './LimiteErreurEcran';
-import { NOM_APPLICATION } from './produit';
+import { NOM_APPLICATION } from '../domaine/produit';
 
 export function DialogueProtection() {
   const { navigation } = useCoquille();

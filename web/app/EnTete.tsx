@@ -2,7 +2,7 @@ import { useLayoutEffect, useRef } from 'react';
 import { useCoquille } from './contexte';
 import { ajusterTitre } from './disposition';
 import { Icone } from './Icone';
-import { NOM_APPLICATION } from './produit';
+import { NOM_APPLICATION } from '../domaine/produit';
 import { demanderRetour } from './retour';
 
 export function EnTete({ barreLaterale }: { barreLaterale: { repliee: boolean; basculer: () => void } }) {

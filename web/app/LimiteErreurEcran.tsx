@@ -2,7 +2,7 @@
 // whole page (a blank window the user cannot leave), the screen is replaced by a
 // French banner with a way to try again or to go back to the dashboard.
 import { Component, type ErrorInfo, type ReactNode } from 'react';
-import { texteAbrege } from '../modules/valeurs-fiche';
+import { texteAbrege } from '../domaine/valeurs-fiche';
 
 interface Props {
   children: ReactNode;

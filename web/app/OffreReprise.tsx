@@ -1,6 +1,6 @@
 // On the dashboard: the form edits kept when the session locked or the window
 // went away, offered back to the account that made them.
-import { moduleParId } from '../modules/catalogue';
+import { moduleParId } from '../domaine/catalogue';
 import type { SaisieConservee } from '../modules/saisie-conservee';
 
 interface Props {

@@ -1,6 +1,6 @@
 // The modules drawer (phones and tablets) and the phone's "Plus" drawer.
-import { MODULES } from '../modules/catalogue';
-import type { DefinitionModule } from '../modules/types';
+import { MODULES } from '../domaine/catalogue';
+import type { DefinitionModule } from '../domaine/types';
 import { useCoquille, type ContexteCoquille } from './contexte';
 import { entreesPermises, ICONE_ECRAN, OUTILS_TIROIR_MODULES, OUTILS_TIROIR_PLUS, type EntreeEcran } from './menus';
 import { Tiroir, type EntreeTiroir, type SectionTiroir } from './Tiroir';

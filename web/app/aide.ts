@@ -1,6 +1,6 @@
 // What the help screen says about a module: its document and the fields a new
 // record needs.
-import type { DefinitionModule } from '../modules/types';
+import type { DefinitionModule } from '../domaine/types';
 
 /** The labels of the required fields, or the first four labels when none is required. */
 export function libellesRequis(module: DefinitionModule): string {

@@ -1,6 +1,6 @@
 // The screens of the main area and what the shell draws around each.
 import type { Droits } from '../security/droits';
-import type { IdModule } from '../modules/types';
+import type { IdModule } from '../domaine/types';
 
 export type Ecran = 'accueil' | 'module' | 'parametres' | 'equipe' | 'journal' | 'formation' | 'aide' | 'apropos';
 

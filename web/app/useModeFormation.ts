@@ -1,7 +1,7 @@
 // The shell's training flag and its two operations. The flag lives in the main
 // shell only: a lock or a new sign-in unmounts the shell and starts in normal mode.
 import { useCallback, useState } from 'react';
-import type { IdModule } from '../modules/types';
+import type { IdModule } from '../domaine/types';
 import type { Navigation } from './useNavigation';
 
 export interface ModeFormation {

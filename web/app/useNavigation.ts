@@ -1,7 +1,7 @@
 // The main shell's navigation: current screen and module, history, drawers, the
 // module view's mode and dirty flag, and the unsaved-changes guard.
 import { useCallback, useRef, useState } from 'react';
-import type { IdModule } from '../modules/types';
+import type { IdModule } from '../domaine/types';
 import type { Droits } from '../security/droits';
 import { ecranPermis, type Ecran, type Emplacement } from './ecrans';
 import { pousserHistorique, retourHistorique } from './historique';

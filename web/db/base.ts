@@ -1,8 +1,8 @@
 // The one IndexedDB database of the interface, its tables derived from the module
 // catalogue. Screens never reach Dexie directly: they call the operations of this folder.
 import Dexie, { type Table } from 'dexie';
-import { estTableModule, MODULES } from '../modules/catalogue';
-import type { DefinitionModule, Fiche } from '../modules/types';
+import { estTableModule, MODULES } from '../domaine/catalogue';
+import type { DefinitionModule, Fiche } from '../domaine/types';
 import { lireEnMemoire, suiviEcritures } from './memoire-tables';
 import { suiviChangements } from './suivi-changements';
 

@@ -1,11 +1,11 @@
 // @vitest-environment node
 import './base-de-test';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { MODULES } from '../modules/catalogue';
-import { MESSAGE_CODE_PRIS } from '../modules/codes';
-import { valeursParDefaut } from '../modules/nouvelle-fiche';
-import { cleCode } from '../modules/reperes-module';
-import type { Fiche } from '../modules/types';
+import { MODULES } from '../domaine/catalogue';
+import { MESSAGE_CODE_PRIS } from '../domaine/codes';
+import { valeursParDefaut } from '../domaine/nouvelle-fiche';
+import { cleCode } from '../domaine/reperes-module';
+import type { Fiche } from '../domaine/types';
 import { db } from './base';
 import { enregistrer_fiche, enregistrer_fiche_recue, lire_fiches_module, supprimer_fiches } from './fiches';
 

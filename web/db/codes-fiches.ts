@@ -1,9 +1,9 @@
 // A record's code settled inside its save's transaction, against the stored
 // records found through the code field's index (never the whole table).
 import type { Table } from 'dexie';
-import { CodeDejaUtilise, codesNumerotes, formaterCode, lireCode, prochainNumero } from '../modules/codes';
-import { cleCodeTable, codeAControler, codePrisPar, prefixeTable } from '../modules/numerotation';
-import type { Fiche } from '../modules/types';
+import { CodeDejaUtilise, codesNumerotes, formaterCode, lireCode, prochainNumero } from '../domaine/codes';
+import { cleCodeTable, codeAControler, codePrisPar, prefixeTable } from '../domaine/numerotation';
+import type { Fiche } from '../domaine/types';
 
 export interface Renumerotation {
   ancien: string;

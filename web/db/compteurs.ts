@@ -1,6 +1,6 @@
-import { MODULES } from '../modules/catalogue';
-import { sansFormation } from '../modules/mode-formation';
-import type { IdModule } from '../modules/types';
+import { MODULES } from '../domaine/catalogue';
+import { sansFormation } from '../domaine/mode-formation';
+import type { IdModule } from '../domaine/types';
 import { db } from './base';
 
 export type CompteursModules = Record<IdModule, number>;

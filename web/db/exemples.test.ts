@@ -1,7 +1,7 @@
 // @vitest-environment node
 import './base-de-test';
 import { describe, expect, it } from 'vitest';
-import { MODULES } from '../modules/catalogue';
+import { MODULES } from '../domaine/catalogue';
 import { db } from './base';
 import { effacer_exemples, generer_exemples } from './exemples';
 import { enregistrer_fiche, supprimer_fiches } from './fiches';

@@ -1,7 +1,7 @@
 // Sample records: three per module, written from the catalogue on request and
 // erased without touching what the user entered.
-import { MODULES } from '../modules/catalogue';
-import { avecChampsCalcules } from '../modules/nouvelle-fiche';
+import { MODULES } from '../domaine/catalogue';
+import { avecChampsCalcules } from '../domaine/nouvelle-fiche';
 import { db, maintenantIso } from './base';
 import { journaliser } from './journal';
 

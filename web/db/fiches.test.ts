@@ -2,7 +2,7 @@
 import './base-de-test';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { db } from './base';
-import type { Fiche } from '../modules/types';
+import type { Fiche } from '../domaine/types';
 import { enregistrer_fiche, enregistrer_fiche_recue, MESSAGE_ID_INVALIDE, supprimer_fiches } from './fiches';
 import { lire_tombstones } from './tombstones';
 

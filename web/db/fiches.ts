@@ -1,13 +1,13 @@
 // Saving and deleting module records: each runs in one read-write transaction
 // over the module table, the journal and `meta`, so the record, its tombstone
 // change and its journal entry commit together or not at all.
-import { ordonnerParModification } from '../modules/liste';
-import { noterFicheEnregistree, noterFichesLues } from '../modules/numerotation';
-import { fichesVisibles } from '../modules/mode-formation';
-import type { Fiche } from '../modules/types';
-import { idFicheValide } from '../modules/fiche-recue';
-import { FicheRefusee, verifierTailleFiche } from '../modules/limites-fiche';
-import { ficheSimple, nombreValeur } from '../modules/valeurs-fiche';
+import { ordonnerParModification } from '../domaine/liste';
+import { noterFicheEnregistree, noterFichesLues } from '../domaine/numerotation';
+import { fichesVisibles } from '../domaine/mode-formation';
+import type { Fiche } from '../domaine/types';
+import { idFicheValide } from '../domaine/fiche-recue';
+import { FicheRefusee, verifierTailleFiche } from '../domaine/limites-fiche';
+import { ficheSimple, nombreValeur } from '../domaine/valeurs-fiche';
 import { db, maintenantIso, nouvelUuid } from './base';
 import { attribuerCode } from './codes-fiches';
 import { journaliser } from './journal';

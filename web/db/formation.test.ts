@@ -1,7 +1,7 @@
 // @vitest-environment node
 import './base-de-test';
 import { describe, expect, it } from 'vitest';
-import { moduleParId } from '../modules/catalogue';
+import { moduleParId } from '../domaine/catalogue';
 import { questionsEvaluation } from '../training/questions';
 import { db } from './base';
 import { compter_fiches } from './compteurs';

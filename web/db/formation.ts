@@ -1,8 +1,8 @@
 // The `formation` table (one result row per learner and module) and the counts of
 // training records shown on the training screen.
-import { MODULES } from '../modules/catalogue';
-import { estFicheFormation } from '../modules/mode-formation';
-import type { DefinitionModule } from '../modules/types';
+import { MODULES } from '../domaine/catalogue';
+import { estFicheFormation } from '../domaine/mode-formation';
+import type { DefinitionModule } from '../domaine/types';
 import { noterEvaluation, type IssueNotation, type Reponses } from '../training/notation';
 import { idResultat, lireResultat } from '../training/resultat';
 import { db } from './base';

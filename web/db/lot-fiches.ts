@@ -1,7 +1,7 @@
 // Many records saved one after the other through the one save operation, a few
 // hundred per transaction: each record still gets its version, tombstone check
 // and journal entry, without the cost of one transaction per record.
-import type { Fiche } from '../modules/types';
+import type { Fiche } from '../domaine/types';
 import { db } from './base';
 import { enregistrer_fiche } from './fiches';
 

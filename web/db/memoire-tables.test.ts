@@ -1,6 +1,6 @@
 import './base-de-test';
 import { describe, expect, it, vi } from 'vitest';
-import type { Fiche } from '../modules/types';
+import type { Fiche } from '../domaine/types';
 import { db } from './base';
 import { enregistrer_fiche, supprimer_fiches } from './fiches';
 import { lireEnMemoire } from './memoire-tables';

@@ -6,7 +6,7 @@
 // transaction has committed; any other write drops the copy. A write from another
 // tab of the same browser drops the copies of the tables it names.
 import Dexie, { type DBCore, type DBCoreMutateRequest, type Middleware } from 'dexie';
-import type { Fiche } from '../modules/types';
+import type { Fiche } from '../domaine/types';
 
 /** Writes seen per table: a copy read or updated at one count is stale at the next. */
 const ecritures = new Map<string, number>();

@@ -3,7 +3,7 @@
 // transaction over every module table, the journal, `meta` and the accounts:
 // the plan is made again inside it against the records as they are then, and
 // any failure commits nothing.
-import { MODULES } from '../modules/catalogue';
+import { MODULES } from '../domaine/catalogue';
 import { droitsDuRole } from '../security/droits';
 import type { Conflit } from '../wifi/collaborateur/types';
 import { construirePaquet, lirePaquet, type PaquetLu } from '../wifi/paquet';

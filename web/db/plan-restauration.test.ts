@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Fiche } from '../modules/types';
+import type { Fiche } from '../domaine/types';
 import { planRestauration } from './plan-restauration';
 
 const fiche = (id: string, version = 1, modifie_le = '2026-12-01T10:00:00.000Z'): Fiche => ({ id, version_enregistrement: version, modifie_le });

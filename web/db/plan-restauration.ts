@@ -1,7 +1,7 @@
 // What restoring a checked backup would do to today's records, told before
 // anything is replaced. Pure: the caller reads today's tables.
-import { TABLES_MODULES } from '../modules/catalogue';
-import type { Fiche } from '../modules/types';
+import { TABLES_MODULES } from '../domaine/catalogue';
+import type { Fiche } from '../domaine/types';
 
 export interface PlanRestauration {
   /** The backup's `exporte_le` when it is text. */

@@ -1,8 +1,8 @@
 // Restoring the module tables and the identity from a decoded backup.
 import { structureEnVigueur, type Structure } from '../documents/identite';
-import { MODULES } from '../modules/catalogue';
-import type { Fiche } from '../modules/types';
-import { ficheSimple } from '../modules/valeurs-fiche';
+import { MODULES } from '../domaine/catalogue';
+import type { Fiche } from '../domaine/types';
+import { ficheSimple } from '../domaine/valeurs-fiche';
 import { db } from './base';
 import { journaliser } from './journal';
 import { tablesRemplacees } from './plan-restauration';

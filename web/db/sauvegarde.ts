@@ -1,7 +1,7 @@
 // Encrypted backups of the module tables and the identity: building the payload
 // for an export or for the safety copy made before a restore, and reading a
 // backup file back into a checked payload with what restoring it would change.
-import { MODULES } from '../modules/catalogue';
+import { MODULES } from '../domaine/catalogue';
 import { db, IDENTIFIANT_PAQUET, maintenantIso } from './base';
 import { planRestauration, type PlanRestauration } from './plan-restauration';
 import { fiches_a_remplacer } from './restauration';

@@ -4,7 +4,7 @@
 // operation made it; the push reads the records as they are then, so a write
 // noted from a transaction that later failed only sends the unchanged record.
 import type { DBCore, DBCoreMutateRequest, Middleware } from 'dexie';
-import { estTableModule } from '../modules/catalogue';
+import { estTableModule } from '../domaine/catalogue';
 
 export interface Changements {
   /** Everything is to be sent: nothing pushed yet, a table cleared, a push failed. */

@@ -1,6 +1,6 @@
 // Tombstones: the markers that hard deletions leave for synchronisation, kept as
 // one list in `meta`.
-import { estTableModule } from '../modules/catalogue';
+import { estTableModule } from '../domaine/catalogue';
 import { db } from './base';
 import { journaliser } from './journal';
 import { fusionnerListesTombstones, tombstonesValides, type Tombstone } from './tombstones-liste';

@@ -1,9 +1,9 @@
 // What the owner's Wi-Fi panel reads and writes in the database: the snapshot's
 // data, the pulled changes kept for the next cycle, and conflict resolutions.
-import { VERSION_APPLICATION } from '../app/produit';
+import { VERSION_APPLICATION } from '../domaine/produit';
 import { structureEnVigueur } from '../documents/identite';
-import { MODULES } from '../modules/catalogue';
-import type { Fiche } from '../modules/types';
+import { MODULES } from '../domaine/catalogue';
+import type { Fiche } from '../domaine/types';
 import type { Conflit } from '../wifi/collaborateur/types';
 import type { MutationTiree } from '../wifi/proprietaire/application-tirage';
 import type { ChangementsInstantane, DonneesInstantane } from '../wifi/proprietaire/instantane';

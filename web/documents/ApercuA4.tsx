@@ -1,7 +1,7 @@
 // The A4 preview dialog: header bar, zoom and page bar, the sheet on its stage and
 // the bottom bar whose actions report a status while they run.
 import { useEffect, useRef, useState } from 'react';
-import { dateDuJour } from '../modules/dates';
+import { dateDuJour } from '../domaine/dates';
 import { pagesApercu, pourcentage } from './apercu';
 import type { DemandeDocument, Orientation } from './demande-document';
 import { FeuilleA4 } from './FeuilleA4';

@@ -1,4 +1,4 @@
-import { libellePays, PAYS_DEVISES } from './identite';
+import { libellePays, PAYS_DEVISES } from '../domaine/pays';
 
 /** The options of a country selector, in the table's order. */
 export function OptionsPays() {

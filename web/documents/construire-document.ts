@@ -1,13 +1,13 @@
 // Document requests built from module records: the record sheet (label/value pairs,
 // in two halves side by side in landscape) and the table of several records.
-import type { DefinitionChamp, DefinitionModule, Fiche } from '../modules/types';
-import { texteValeur } from '../modules/valeurs-fiche';
-import { dateDuJour } from '../modules/dates';
+import type { DefinitionChamp, DefinitionModule, Fiche } from '../domaine/types';
+import { texteValeur } from '../domaine/valeurs-fiche';
+import { dateDuJour } from '../domaine/dates';
 import { alignementEffectif, LIGNE_EN_TETE, type PreferencesAlignement } from './alignement';
 import type { DemandeDocument, Orientation } from './demande-document';
 import { geometriePage } from './geometrie-page';
 import type { Structure } from './identite';
-import { estMontant, formaterMontant } from './montants';
+import { estMontant, formaterMontant } from '../domaine/montants';
 
 /** What a request needs besides the records: the module on screen, the identity, the module's table settings and the list's period. */
 export interface ContexteDocument {

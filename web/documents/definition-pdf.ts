@@ -1,6 +1,6 @@
 // The PDF document definition of a request, field by field: page, footer, stripe,
 // header with identity, double rule, title, table and signature block.
-import { dateDuJour } from '../modules/dates';
+import { dateDuJour } from '../domaine/dates';
 import type { DemandeDocument } from './demande-document';
 import type { DefinitionPdf } from './generateur-pdf';
 import { formatPage, geometriePage } from './geometrie-page';

@@ -1,6 +1,6 @@
 // The printable A4 page of a request, as one HTML document written into a frame.
 // Every text is escaped; images are only well-formed data URLs, escaped as attributes.
-import { dateDuJour } from '../modules/dates';
+import { dateDuJour } from '../domaine/dates';
 import type { DemandeDocument } from './demande-document';
 import { echapperHtml } from './echapper-html';
 import { formatPage, geometriePage } from './geometrie-page';

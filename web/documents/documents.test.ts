@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { module1 } from '../modules/catalogue/module1-logements';
-import type { Fiche } from '../modules/types';
+import { module1 } from '../domaine/catalogue/module1-logements';
+import type { Fiche } from '../domaine/types';
 import { echelleAjustee, pagesApercu, zoomer } from './apercu';
 import { colonnesDocument, construireDocument, type ContexteDocument } from './construire-document';
 import { STRUCTURE_PAR_DEFAUT } from './identite';

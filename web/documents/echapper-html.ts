@@ -1,4 +1,4 @@
-import { texteValeur } from '../modules/valeurs-fiche';
+import { texteValeur } from '../domaine/valeurs-fiche';
 
 /** Text made safe for HTML content and double-quoted attributes; absent values give "". */
 export function echapperHtml(texte: unknown): string {

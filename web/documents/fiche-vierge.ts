@@ -1,7 +1,7 @@
 // The blank paper form of a module: numbered rows to fill in by hand on site, a box
 // to tick once a line is entered in the application and a column for its reference.
-import { dateDuJour } from '../modules/dates';
-import type { DefinitionModule } from '../modules/types';
+import { dateDuJour } from '../domaine/dates';
+import type { DefinitionModule } from '../domaine/types';
 import type { DemandeDocument, Orientation } from './demande-document';
 import { exporterPdf } from './exporter-pdf';
 import { geometriePage } from './geometrie-page';

@@ -1,15 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { changerPays, libellePays, paysParCode, STRUCTURE_PAR_DEFAUT, structureEnVigueur, type Structure } from './identite';
+import { changerPays, STRUCTURE_PAR_DEFAUT, structureEnVigueur, type Structure } from './identite';
 
 describe('pays et identité', () => {
-  it.each(['FR', '', undefined, null, 42])('paysParCode(%j) rend la République du Congo', (code) => {
-    expect(paysParCode(code).nom).toBe('République du Congo');
-  });
-
-  it('libelle un pays avec son indicatif et sa devise affichée', () => {
-    expect(libellePays(paysParCode('CG'))).toBe('République du Congo (+242 — FCFA)');
-  });
-
   it.each([
     ['CD', 'CDF', 'République démocratique du Congo\nDevise : CDF (CDF)'],
     ['SN', 'FCFA', 'Sénégal\nDevise : FCFA (XOF)'],

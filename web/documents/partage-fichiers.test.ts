@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { NUMERO_ASSISTANCE } from '../app/produit';
+import { NUMERO_ASSISTANCE } from '../domaine/produit';
 import { base64EnOctets, octetsEnBase64, texteEnBase64 } from './base64';
 import { echapperHtml } from './echapper-html';
 import { enregistrerFichier } from './enregistrer-fichier';

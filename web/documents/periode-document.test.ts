@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { module3 } from '../modules/catalogue/module3-loyers';
+import { module3 } from '../domaine/catalogue/module3-loyers';
 import { construireDocument, type ContexteDocument } from './construire-document';
 import { definitionPdf } from './definition-pdf';
 import { documentImpression } from './document-impression';

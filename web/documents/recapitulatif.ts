@@ -1,9 +1,9 @@
 // The WhatsApp summary of one record: the organisation and the record's kind in bold,
 // then one line per filled field of the catalogue (metadata never appears).
-import type { DefinitionModule, Fiche } from '../modules/types';
-import { texteValeur } from '../modules/valeurs-fiche';
+import type { DefinitionModule, Fiche } from '../domaine/types';
+import { texteValeur } from '../domaine/valeurs-fiche';
 import type { Structure } from './identite';
-import { estMontant, formaterMontant } from './montants';
+import { estMontant, formaterMontant } from '../domaine/montants';
 import { ouvrirWhatsApp } from './ouvrir-whatsapp';
 
 export const MESSAGE_RECAPITULATIF = 'WhatsApp ouvert avec le récapitulatif de la fiche.';

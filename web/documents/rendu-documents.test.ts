@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { module1 } from '../modules/catalogue/module1-logements';
+import { module1 } from '../domaine/catalogue/module1-logements';
 import type { DemandeDocument } from './demande-document';
 import { definitionPdf } from './definition-pdf';
 import { documentImpression } from './document-impression';

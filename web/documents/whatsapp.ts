@@ -1,4 +1,4 @@
-import { NUMERO_ASSISTANCE } from '../app/produit';
+import { NUMERO_ASSISTANCE } from '../domaine/produit';
 
 const HOTE_CLIC_POUR_DISCUTER = 'https://wa.me/';
 

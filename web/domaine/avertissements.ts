@@ -1,6 +1,6 @@
 // Figures that could mislead: cancelled records in the sums, a paid status with
 // a balance still due.
-import { formaterMontant } from '../documents/montants';
+import { formaterMontant } from './montants';
 
 /** "Annulé", "Annulée", "annulation…": every status starting with "annul", whatever its case. */
 export function estStatutAnnule(statut: unknown): boolean {

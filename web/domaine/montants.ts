@@ -1,6 +1,6 @@
 // Money amounts and numbers as the user sees them.
-import { nombreValeur, texteValeur } from '../modules/valeurs-fiche';
-import { PAYS_DEVISES } from './identite';
+import { nombreValeur, texteValeur } from './valeurs-fiche';
+import { PAYS_DEVISES } from './pays';
 
 const ESPACE_INSECABLE = '\u00a0';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { formaterMontant, formaterSaisieNombre } from '../documents/montants';
+import { formaterMontant, formaterSaisieNombre } from './montants';
 import { moduleParId } from './catalogue';
 import { fichesAffichees, TOUS, valeursIndicateurs } from './liste';
 import type { Fiche } from './types';

@@ -1,7 +1,7 @@
 // Checks made when a record form is submitted, field by field in field order;
 // a field gets at most one error.
-import { formaterSaisieNombre, NOMBRE_MAX } from '../documents/montants';
-import { erreurNombre, reglesChamp } from '../documents/saisie-nombre';
+import { formaterSaisieNombre, NOMBRE_MAX } from './montants';
+import { erreurNombre, reglesChamp } from './saisie-nombre';
 import { validerDateFr } from './dates';
 import type { DefinitionChamp, DefinitionModule, Fiche } from './types';
 import { nombreValeur, texteValeur } from './valeurs-fiche';

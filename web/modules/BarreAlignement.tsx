@@ -3,7 +3,7 @@
 import type { ReactNode } from 'react';
 import type { AlignementH, AlignementV, Densite } from '../documents/alignement';
 import { libelleCible, reglageAffiche, type MembreAlignement, type Portee } from './alignement-liste';
-import type { DefinitionModule, Fiche } from './types';
+import type { DefinitionModule, Fiche } from '../domaine/types';
 import type { Alignement } from './useAlignement';
 import './alignement.css';
 

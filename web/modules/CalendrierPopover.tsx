@@ -9,7 +9,7 @@ import {
   NOMS_MOIS,
   reculerDecennie,
   type PositionCalendrier,
-} from './calendrier';
+} from '../domaine/calendrier';
 
 interface Props {
   id: string;

@@ -7,8 +7,8 @@ import { EVENEMENT_RETOUR_CALENDRIER } from '../app/retour';
 import type { ColonneMobile } from './agencement';
 import { proprietesAgencement } from './agencement-dom';
 import { CalendrierPopover } from './CalendrierPopover';
-import { dateCalendrier } from './calendrier';
-import { dateDuJour, isoVersFr, masquerDate, segmentDate, validerDateFr, validerDateSaisie, validerDateSortie } from './dates';
+import { dateCalendrier } from '../domaine/calendrier';
+import { dateDuJour, isoVersFr, masquerDate, segmentDate, validerDateFr, validerDateSaisie, validerDateSortie } from '../domaine/dates';
 import { presentationChamp } from './presentation';
 import type { ProfilLargeur } from './profils';
 

@@ -1,12 +1,12 @@
 // One field of the record form, by type (date fields use ChampDate).
 import { useState } from 'react';
-import { decimalesDevise, formaterMontant, formaterSaisieNombre } from '../documents/montants';
-import { erreurNombre, lireSaisieNombre, reglesChamp, type ReglesNombre } from '../documents/saisie-nombre';
+import { decimalesDevise, formaterMontant, formaterSaisieNombre } from '../domaine/montants';
+import { erreurNombre, lireSaisieNombre, reglesChamp, type ReglesNombre } from '../domaine/saisie-nombre';
 import type { ChampAgence, ColonneMobile } from './agencement';
 import { proprietesAgencement } from './agencement-dom';
 import { estCleTelephone, presentationChamp } from './presentation';
-import type { DefinitionChamp } from './types';
-import { texteValeur } from './valeurs-fiche';
+import type { DefinitionChamp } from '../domaine/types';
+import { texteValeur } from '../domaine/valeurs-fiche';
 
 interface Props {
   champ: DefinitionChamp;

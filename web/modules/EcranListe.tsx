@@ -2,20 +2,20 @@
 // selection actions, the records and the CSV import's choice.
 import { Banniere } from '../app/Banniere';
 import { Icone } from '../app/Icone';
-import { formaterMontant } from '../documents/montants';
+import { formaterMontant } from '../domaine/montants';
 import type { Droits } from '../security/droits';
 import { BarreAlignement, BoutonAlignement } from './BarreAlignement';
 import { DialogueImport } from './DialoguesModule';
 import { FiltrePeriode } from './FiltrePeriode';
-import { champStatutModule, TOUS, valeursIndicateurs } from './liste';
+import { champStatutModule, TOUS, valeursIndicateurs } from '../domaine/liste';
 import { OutilsListe } from './OutilsListe';
-import { libellePeriode, PERIODE_VIDE } from './periode';
-import { cleDatePeriode } from './reperes-module';
+import { libellePeriode, PERIODE_VIDE } from '../domaine/periode';
+import { cleDatePeriode } from '../domaine/reperes-module';
 import { basculerSelection, basculerToutSelectionner, fichesSelectionneesAffichees } from './selection';
 import { OutilsCsv } from './OutilsCsv';
 import { SelecteurTri } from './SelecteurTri';
 import { TableFiches } from './TableFiches';
-import type { DefinitionModule, Fiche } from './types';
+import type { DefinitionModule, Fiche } from '../domaine/types';
 import type { Alignement } from './useAlignement';
 import type { CsvModule } from './useCsvModule';
 import type { DocumentsModule } from './useDocumentsModule';

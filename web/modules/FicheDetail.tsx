@@ -1,15 +1,15 @@
 // The record sheet: every field of one record, with its actions.
 import { Icone } from '../app/Icone';
-import { estMontant, formaterMontant } from '../documents/montants';
+import { estMontant, formaterMontant } from '../domaine/montants';
 import { SelecteurOrientation } from '../documents/SelecteurOrientation';
 import type { Droits } from '../security/droits';
 import { BadgeStatut } from './BadgeStatut';
 import './fiche-etroite.css';
-import { champStatutModule } from './liste';
+import { champStatutModule } from '../domaine/liste';
 import { colonneFiche, presentationChamp } from './presentation';
-import type { DefinitionChamp, DefinitionModule, Fiche } from './types';
+import type { DefinitionChamp, DefinitionModule, Fiche } from '../domaine/types';
 import type { DocumentsModule } from './useDocumentsModule';
-import { texteCellule, texteElementFiche, texteValeur } from './valeurs-fiche';
+import { texteCellule, texteElementFiche, texteValeur } from '../domaine/valeurs-fiche';
 
 interface Props {
   module: DefinitionModule;

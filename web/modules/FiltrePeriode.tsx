@@ -1,8 +1,8 @@
 // The list's period filter: "Période : du … au …" on the module's main date,
 // with quick choices and a way back to every date.
-import { masquerDate } from './dates';
-import { CHOIX_PERIODE, erreurPeriode, periodeRapide, PERIODE_VIDE, type Periode } from './periode';
-import type { DefinitionModule } from './types';
+import { masquerDate } from '../domaine/dates';
+import { CHOIX_PERIODE, erreurPeriode, periodeRapide, PERIODE_VIDE, type Periode } from '../domaine/periode';
+import type { DefinitionModule } from '../domaine/types';
 import './filtre-periode.css';
 
 interface Props {

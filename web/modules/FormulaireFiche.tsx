@@ -2,11 +2,11 @@
 import { Icone } from '../app/Icone';
 import { agencerFormulaire, colonnesMobiles } from './agencement';
 import { ChampDate } from './ChampDate';
-import { avertissementSolde } from './avertissements';
+import { avertissementSolde } from '../domaine/avertissements';
 import { ChampFormulaire } from './ChampFormulaire';
-import type { ErreursFiche } from './validation-fiche';
-import type { DefinitionModule, Fiche } from './types';
-import { texteValeur } from './valeurs-fiche';
+import type { ErreursFiche } from '../domaine/validation-fiche';
+import type { DefinitionModule, Fiche } from '../domaine/types';
+import { texteValeur } from '../domaine/valeurs-fiche';
 
 interface Props {
   module: DefinitionModule;

@@ -2,7 +2,7 @@
 // displayed records with the list's period. `choisi` lets a surrounding drawer
 // close when a tool is used.
 import type { CsvModule } from './useCsvModule';
-import type { DefinitionModule, Fiche } from './types';
+import type { DefinitionModule, Fiche } from '../domaine/types';
 
 interface Props {
   module: DefinitionModule;

@@ -4,7 +4,7 @@
 import type { MouseEvent, ReactNode } from 'react';
 import { Icone } from '../app/Icone';
 import { SelecteurOrientation } from '../documents/SelecteurOrientation';
-import type { DefinitionModule } from './types';
+import type { DefinitionModule } from '../domaine/types';
 import type { DocumentsModule } from './useDocumentsModule';
 
 interface Props {

@@ -1,6 +1,6 @@
 // The sort of a phone's card list, which has no column headers to click.
 import { choixTri, triDuChoix, valeurChoixTri, type Tri } from './vue-liste';
-import type { DefinitionModule } from './types';
+import type { DefinitionModule } from '../domaine/types';
 
 export function SelecteurTri({ module, tri, changer }: { module: DefinitionModule; tri: Tri; changer: (tri: Tri) => void }) {
   return (

@@ -3,14 +3,14 @@
 import { useEffect, useRef, useState } from 'react';
 import { Icone } from '../app/Icone';
 import { useCadreDefilant } from '../app/useCadreDefilant';
-import { estMontant, formaterMontant } from '../documents/montants';
+import { estMontant, formaterMontant } from '../domaine/montants';
 import { BadgeStatut } from './BadgeStatut';
 import { cleStatutCarte, rolesCarte } from './carte-fiche';
 import { toutEstSelectionne } from './selection';
-import type { DefinitionModule, Fiche } from './types';
+import type { DefinitionModule, Fiche } from '../domaine/types';
 import './liste-cartes.css';
 import type { Alignement } from './useAlignement';
-import { texteCellule, texteValeur } from './valeurs-fiche';
+import { texteCellule, texteValeur } from '../domaine/valeurs-fiche';
 import { enteteColonne, type Tri } from './vue-liste';
 
 export const TRANCHE_LIGNES = 60;

@@ -15,10 +15,10 @@ import { EcranListe } from './EcranListe';
 import { FicheDetail } from './FicheDetail';
 import { FormulaireFiche } from './FormulaireFiche';
 import type { ConservationSaisie } from './saisie-conservee';
-import { libellePeriode, PERIODE_VIDE } from './periode';
-import { cleCode } from './reperes-module';
+import { libellePeriode, PERIODE_VIDE } from '../domaine/periode';
+import { cleCode } from '../domaine/reperes-module';
 import { designationSuppression, retirerDeSelection } from './selection';
-import type { DefinitionModule, Fiche } from './types';
+import type { DefinitionModule, Fiche } from '../domaine/types';
 import { useAlignement } from './useAlignement';
 import { useDocumentsModule } from './useDocumentsModule';
 import { useFormulaire } from './useFormulaire';
@@ -26,7 +26,7 @@ import { useConservationSaisie } from './useConservationSaisie';
 import { useCsvModule } from './useCsvModule';
 import { useListeModule } from './useListeModule';
 import { useEchapRetour, useRetourModule } from './useRetourModule';
-import { texteValeur } from './valeurs-fiche';
+import { texteValeur } from '../domaine/valeurs-fiche';
 import './module.css';
 
 export interface ProprietesVueModule {

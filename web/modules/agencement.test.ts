@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { agencerFormulaire, attributsAgencement, colonnesMobiles, repartirPourcentages } from './agencement';
-import { moduleParId } from './catalogue';
-import type { DefinitionChamp } from './types';
+import { moduleParId } from '../domaine/catalogue';
+import type { DefinitionChamp } from '../domaine/types';
 
 /** The rows of a layout as "cle %, cle % / cle % …". */
 function lignes(champs: readonly DefinitionChamp[]): string {

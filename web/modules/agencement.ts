@@ -3,7 +3,7 @@
 // every drawing; nothing is stored.
 import { presentationChamp } from './presentation';
 import { profilLargeur, type ProfilChamp, type ProfilLargeur } from './profils';
-import type { DefinitionChamp } from './types';
+import type { DefinitionChamp } from '../domaine/types';
 
 export interface ChampAgence extends ProfilChamp {
   readonly cle: string;

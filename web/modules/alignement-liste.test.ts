@@ -12,7 +12,7 @@ import {
   type MembreAlignement,
   type Portee,
 } from './alignement-liste';
-import { moduleParId } from './catalogue';
+import { moduleParId } from '../domaine/catalogue';
 
 const module1 = moduleParId('module1')!;
 const montant = module1.champs.find((champ) => champ.cle === 'montant_total')!;

@@ -13,8 +13,8 @@ import {
   type Densite,
   type PreferencesAlignement,
 } from '../documents/alignement';
-import type { DefinitionModule, Fiche } from './types';
-import { texteValeur } from './valeurs-fiche';
+import type { DefinitionModule, Fiche } from '../domaine/types';
+import { texteValeur } from '../domaine/valeurs-fiche';
 
 export type Portee = 'cellule' | 'colonne';
 

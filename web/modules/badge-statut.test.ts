@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { couleurBadgeStatut } from './badge-statut';
-import { MODULES } from './catalogue';
-import { champStatutModule } from './liste';
+import { MODULES } from '../domaine/catalogue';
+import { champStatutModule } from '../domaine/liste';
 
 const COULEURS: Record<string, string> = {
   'Bail actif': 'vert',

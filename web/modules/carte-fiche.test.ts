@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { estMontant } from '../documents/montants';
-import { moduleParId } from './catalogue';
+import { estMontant } from '../domaine/montants';
+import { moduleParId } from '../domaine/catalogue';
 import { cleStatutCarte, rolesCarte } from './carte-fiche';
 
 const module = (id: string) => moduleParId(id)!;

@@ -1,8 +1,8 @@
 // What a record's card shows on a phone: its code, its main text, a second text
 // that tells like records apart (a rent's period, a lease's dwelling), the module's
 // main amount and its status; the other columns stay in the table of wider screens.
-import type { EstMontant } from './liste';
-import type { DefinitionModule } from './types';
+import type { EstMontant } from '../domaine/liste';
+import type { DefinitionModule } from '../domaine/types';
 
 export type RoleCarte = 'code' | 'texte' | 'detail' | 'montant' | 'statut';
 

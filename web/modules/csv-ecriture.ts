@@ -3,9 +3,9 @@
 // headers, in catalogue order, and no metadata column; a narrowed list's period
 // on a line before the header.
 import { protegerFormule } from './csv-garde';
-import { dateDuJour } from './dates';
-import type { DefinitionModule, Fiche } from './types';
-import { texteValeur } from './valeurs-fiche';
+import { dateDuJour } from '../domaine/dates';
+import type { DefinitionModule, Fiche } from '../domaine/types';
+import { texteValeur } from '../domaine/valeurs-fiche';
 
 const A_ENCADRER = /[;"\r\n]/;
 

@@ -4,7 +4,7 @@
 import { ErreurCsv } from './csv-analyse';
 import { lireCsv } from './csv-lecture';
 import { planifierImport, type PlanImport } from './csv-plan';
-import type { DefinitionModule, Fiche } from './types';
+import type { DefinitionModule, Fiche } from '../domaine/types';
 
 export const OCTETS_MAX_CSV = 20 * 1024 * 1024;
 export const MESSAGE_CSV_TROP_VOLUMINEUX = 'Fichier CSV trop volumineux : 20 Mo au plus.';

@@ -2,10 +2,10 @@
 // or full label, an `id` column kept for matching, cell text kept as written
 // except for the numbers and dates read from it. A line naming the period,
 // which an export of a narrowed list puts first, is passed over.
-import { lireSaisieNombre, reglesChamp } from '../documents/saisie-nombre';
+import { lireSaisieNombre, reglesChamp } from '../domaine/saisie-nombre';
 import { analyserCsv, ErreurCsv } from './csv-analyse';
 import { retirerProtection } from './csv-garde';
-import type { DefinitionChamp, DefinitionModule, Fiche } from './types';
+import type { DefinitionChamp, DefinitionModule, Fiche } from '../domaine/types';
 
 export interface LigneCsv {
   /** The file's line (from 1) where the record starts. */

@@ -1,11 +1,11 @@
 import { describe, expect, it } from 'vitest';
-import { moduleParId } from './catalogue';
+import { moduleParId } from '../domaine/catalogue';
 import { ErreurCsv } from './csv-analyse';
 import { texteCsv } from './csv-ecriture';
 import { lireCsv } from './csv-lecture';
 import { bilanPlan, messageImport, planifierImport, type PlanImport } from './csv-plan';
-import { avecChampsCalcules } from './nouvelle-fiche';
-import type { DefinitionModule, Fiche } from './types';
+import { avecChampsCalcules } from '../domaine/nouvelle-fiche';
+import type { DefinitionModule, Fiche } from '../domaine/types';
 
 const loyers = moduleParId('module3') as DefinitionModule;
 

@@ -4,11 +4,11 @@
 // Nothing is written here; the list shows the plan and the user chooses.
 import { ErreurCsv } from './csv-analyse';
 import type { LigneCsv } from './csv-lecture';
-import { nombreOuZero } from './formules';
-import { avecChampsCalcules } from './nouvelle-fiche';
-import { cleCode } from './reperes-module';
-import type { DefinitionChamp, DefinitionModule, Fiche } from './types';
-import { texteValeur } from './valeurs-fiche';
+import { nombreOuZero } from '../domaine/formules';
+import { avecChampsCalcules } from '../domaine/nouvelle-fiche';
+import { cleCode } from '../domaine/reperes-module';
+import type { DefinitionChamp, DefinitionModule, Fiche } from '../domaine/types';
+import { texteValeur } from '../domaine/valeurs-fiche';
 
 export interface PlanImport {
   /** Records to create, computed fields and automatic values (code, today) filled in. */

@@ -4,7 +4,7 @@ import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, expect, it, vi } from 'vitest';
-import { moduleParId } from './catalogue';
+import { moduleParId } from '../domaine/catalogue';
 import { analyserCsv, ErreurCsv, MESSAGE_CSV_TROP_LONG } from './csv-analyse';
 import { celluleCsv, nomFichierCsv, texteCsv } from './csv-ecriture';
 import {
@@ -15,7 +15,7 @@ import {
   OCTETS_MAX_CSV,
 } from './csv-fichier';
 import { lireCsv, nombreCsv } from './csv-lecture';
-import type { DefinitionModule } from './types';
+import type { DefinitionModule } from '../domaine/types';
 
 const module1 = moduleParId('module1') as DefinitionModule;
 const module2 = moduleParId('module2') as DefinitionModule;

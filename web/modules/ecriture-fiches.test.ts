@@ -2,9 +2,9 @@ import '../db/base-de-test';
 import { describe, expect, it, vi } from 'vitest';
 import { enregistrer_fiche } from '../db/fiches';
 import type { EntreeFile, ResultatEnvoi } from '../wifi/collaborateur/types';
-import { MESSAGE_CODE_PRIS } from './codes';
+import { MESSAGE_CODE_PRIS } from '../domaine/codes';
 import { ecritureFiches } from './ecriture-fiches';
-import { MESSAGE_FICHE_VOLUMINEUSE } from './limites-fiche';
+import { MESSAGE_FICHE_VOLUMINEUSE } from '../domaine/limites-fiche';
 
 const T = 'loyers_quittances';
 

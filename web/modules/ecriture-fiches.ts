@@ -7,10 +7,10 @@ import { entreeEnregistrement, entreeSuppression } from '../wifi/collaborateur/e
 import type { AccesCollaborateur } from '../wifi/collaborateur/types';
 import type { Conflit } from '../wifi/collaborateur/types';
 import { EVENEMENT_CONFLIT_LOCAL } from '../wifi/proprietaire/evenements';
-import { MESSAGE_CODE_PRIS } from './codes';
-import { FicheRefusee } from './limites-fiche';
-import { codeDejaPris } from './numerotation';
-import type { Fiche } from './types';
+import { MESSAGE_CODE_PRIS } from '../domaine/codes';
+import { FicheRefusee } from '../domaine/limites-fiche';
+import { codeDejaPris } from '../domaine/numerotation';
+import type { Fiche } from '../domaine/types';
 
 export type ResultatEcriture =
   | { ok: true; fiche: Fiche; horsLigne?: boolean | undefined; message?: string | undefined }

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { MODULES, moduleParId } from './catalogue';
+import { MODULES, moduleParId } from '../domaine/catalogue';
 import { colonneFiche, largeurEmEstimee, libelleCourt, presentationChamp } from './presentation';
-import type { DefinitionChamp } from './types';
+import type { DefinitionChamp } from '../domaine/types';
 
 // Fields whose label or hint differ from the full label and the type's hint.
 const PARTICULIERS: readonly (readonly [string, string, string, string])[] = [

@@ -1,8 +1,8 @@
 // How a field is labelled on a form or a record sheet: a short one-line label,
 // placeholder, help text, tooltip and the label's estimated width, all derived
 // from the field definition each time a form is drawn.
-import { libelleDevise } from '../documents/montants';
-import type { DefinitionChamp } from './types';
+import { libelleDevise } from '../domaine/montants';
+import type { DefinitionChamp } from '../domaine/types';
 
 export interface PresentationChamp {
   /** The short label, with " (<currency>)" for amount fields. */

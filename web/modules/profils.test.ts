@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { profilLargeur } from './profils';
-import type { DefinitionChamp } from './types';
+import type { DefinitionChamp } from '../domaine/types';
 
 const champ = (cle: string, type: DefinitionChamp['type'], autres: Partial<DefinitionChamp> = {}): DefinitionChamp => ({
   cle,

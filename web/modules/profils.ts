@@ -1,7 +1,7 @@
 // The width a field is likely to need on a form, guessed from its type, key
 // and label: a count or a code is narrow, a name or an address is wide, free
 // notes take a whole row. The first matching rule wins.
-import type { DefinitionChamp } from './types';
+import type { DefinitionChamp } from '../domaine/types';
 
 export type ProfilLargeur = 'pleine_largeur' | 'etendu' | 'genereux' | 'modere' | 'compact';
 

@@ -1,6 +1,6 @@
 // An open form's unsaved edits, kept when the session locks or the page goes away
 // so that the same account finds them again.
-import type { Fiche, IdModule } from './types';
+import type { Fiche, IdModule } from '../domaine/types';
 
 export interface EtatSaisie {
   valeurs: Fiche;

@@ -1,9 +1,9 @@
 // The kept edits of each account in web storage, so that they outlive a reload or
 // a closed window. What comes back from storage is checked like any outside data:
 // an unreadable entry counts as none.
-import { moduleParId } from './catalogue';
+import { moduleParId } from '../domaine/catalogue';
 import type { SaisieConservee } from './saisie-conservee';
-import { ficheSimple } from './valeurs-fiche';
+import { ficheSimple } from '../domaine/valeurs-fiche';
 
 const PREFIXE = 'korval-saisie-';
 

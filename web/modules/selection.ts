@@ -1,8 +1,8 @@
 // Selection of list rows by record id, and how a deletion names the records it
 // takes. The list clears it when its filters change; records dropped by a reload
 // may still be in it, so actions take the selected records that are displayed.
-import type { Fiche } from './types';
-import { texteAbrege, texteValeur } from './valeurs-fiche';
+import type { Fiche } from '../domaine/types';
+import { texteAbrege, texteValeur } from '../domaine/valeurs-fiche';
 
 const idsDe = (fiches: readonly Fiche[]) => fiches.map((fiche) => fiche.id).filter((id) => id !== undefined);
 

@@ -16,7 +16,7 @@ import {
   type MembreAlignement,
   type Portee,
 } from './alignement-liste';
-import type { DefinitionModule, Fiche } from './types';
+import type { DefinitionModule, Fiche } from '../domaine/types';
 
 /** Props spread on a list cell: handlers, class, style and its data attributes. */
 export type ProprietesCellule = HTMLAttributes<HTMLTableCellElement> & { [attribut: `data-${string}`]: string };

@@ -5,7 +5,7 @@ import { useCallback, useState } from 'react';
 import { texteEnBase64 } from '../documents/base64';
 import { enregistrerFichier } from '../documents/enregistrer-fichier';
 import { nomFichierCsv, texteCsv, TYPE_MIME_CSV } from './csv-ecriture';
-import type { Fiche } from './types';
+import type { Fiche } from '../domaine/types';
 import { useImportCsv, type ContexteImport, type ImportCsv } from './useImportCsv';
 
 export interface CsvModule extends ImportCsv {

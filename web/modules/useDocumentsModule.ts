@@ -10,7 +10,7 @@ import { imprimerDocument } from '../documents/imprimer';
 import { ISSUE_EXPORT, ISSUE_IMPRESSION, messageDocument, messageErreur, nomFichierDocument } from '../documents/messages-documents';
 import { enregistrerOrientation, preferencesOrientation } from '../documents/orientations';
 import { recapitulatifFiche } from '../documents/recapitulatif';
-import type { Fiche } from './types';
+import type { Fiche } from '../domaine/types';
 
 type TypeDocument = 'fiche' | 'liste';
 

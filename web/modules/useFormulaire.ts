@@ -3,10 +3,10 @@
 import { useCallback, useMemo, useState } from 'react';
 import type { EcritureFiches } from './ecriture-fiches';
 import type { EtatSaisie } from './saisie-conservee';
-import { avecChampsCalcules, valeursParDefaut } from './nouvelle-fiche';
-import type { DefinitionModule, Fiche } from './types';
-import { ficheSimple, texteValeur, valeurSimple } from './valeurs-fiche';
-import { validerFiche, type ErreursFiche } from './validation-fiche';
+import { avecChampsCalcules, valeursParDefaut } from '../domaine/nouvelle-fiche';
+import type { DefinitionModule, Fiche } from '../domaine/types';
+import { ficheSimple, texteValeur, valeurSimple } from '../domaine/valeurs-fiche';
+import { validerFiche, type ErreursFiche } from '../domaine/validation-fiche';
 
 const cleBrouillon = (module: DefinitionModule, formation: boolean) =>
   `korval-draft-${module.id}-${formation ? 'form' : 'op'}`;

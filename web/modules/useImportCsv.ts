@@ -5,7 +5,7 @@ import { useCallback, useRef, useState } from 'react';
 import { enregistrer_fiches_en_lot } from '../db/lot-fiches';
 import { lirePlanCsv, MESSAGE_CSV_ILLISIBLE } from './csv-fichier';
 import { messageImport, type PlanImport } from './csv-plan';
-import type { DefinitionModule, Fiche } from './types';
+import type { DefinitionModule, Fiche } from '../domaine/types';
 
 export interface ProgressionImport {
   faites: number;

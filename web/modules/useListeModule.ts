@@ -3,10 +3,10 @@
 // and a selection that a change of filters clears.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { lire_fiches_module } from '../db/fiches';
-import { estMontant } from '../documents/montants';
+import { estMontant } from '../domaine/montants';
 import { EVENEMENT_DONNEES_WIFI } from '../wifi/proprietaire/evenements';
-import { fichesAffichees, memesFiltres, ordonnerParModification, type CriteresListe } from './liste';
-import type { DefinitionModule, Fiche } from './types';
+import { fichesAffichees, memesFiltres, ordonnerParModification, type CriteresListe } from '../domaine/liste';
+import type { DefinitionModule, Fiche } from '../domaine/types';
 import { sauvegarderVue, vueAOuvrir } from './vue-liste';
 
 export interface ListeModule {

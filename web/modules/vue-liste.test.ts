@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { moduleParId } from './catalogue';
-import type { Fiche } from './types';
+import { moduleParId } from '../domaine/catalogue';
+import type { Fiche } from '../domaine/types';
 import { choixTri, enteteColonne, sauvegarderVue, sousTitreListe, triApresClic, triDuChoix, valeurChoixTri, vueAOuvrir, type Tri } from './vue-liste';
 
 const locataires = moduleParId('module2')!;

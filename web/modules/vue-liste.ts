@@ -1,8 +1,8 @@
 // What a module list remembers while the page lives (search, filters, period,
 // sort and scroll position per module), and the texts its header and columns show.
-import { TOUS, type CriteresListe, type SensTri } from './liste';
-import { PERIODE_VIDE } from './periode';
-import type { DefinitionModule, Fiche } from './types';
+import { TOUS, type CriteresListe, type SensTri } from '../domaine/liste';
+import { PERIODE_VIDE } from '../domaine/periode';
+import type { DefinitionModule, Fiche } from '../domaine/types';
 
 export interface EtatVueListe extends CriteresListe {
   /** The window's vertical scroll position. */

@@ -2,7 +2,7 @@
 // two steps, with a draft that survives a closed window (the PIN never stored).
 import { useEffect, useState } from 'react';
 import { OptionsPays } from '../documents/OptionsPays';
-import { NOM_APPLICATION } from '../app/produit';
+import { NOM_APPLICATION } from '../domaine/produit';
 import { ChampPinVisible } from './ChampPinVisible';
 import {
   BROUILLON_INITIAL,

@@ -1,7 +1,7 @@
 // The lock screen: any active account of the device opens its session with its PIN.
 import { useLayoutEffect, useRef, useState } from 'react';
 import { Icone } from '../app/Icone';
-import { NOM_APPLICATION } from '../app/produit';
+import { NOM_APPLICATION } from '../domaine/produit';
 import { chiffresPin } from './assistant';
 import type { Compte } from './compte';
 import { compteParIdentifiant, comptesActifs, controlerConnexion, identifiantInitial, pinCorrect, statutPin } from './connexion';

@@ -3,7 +3,7 @@
 import { useEffect, useState } from 'react';
 import { Banniere } from '../app/Banniere';
 import { useCoquille } from '../app/contexte';
-import { paysParCode } from '../documents/identite';
+import { paysParCode } from '../domaine/pays';
 import { BlocInvitation } from './BlocInvitation';
 import type { SaisieCollaborateur } from './collaborateurs';
 import type { Compte } from './compte';

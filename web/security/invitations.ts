@@ -1,7 +1,7 @@
 // Collaborator invitations: six-digit codes valid 15 minutes, the stored list
 // (newest first, 30 at most), the owner's check of a typed code and the text
 // handed to the collaborator.
-import { NOM_APPLICATION } from '../app/produit';
+import { NOM_APPLICATION } from '../domaine/produit';
 
 export const DUREE_INVITATION = 900000;
 export const MAX_INVITATIONS = 30;

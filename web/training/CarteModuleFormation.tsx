@@ -1,6 +1,6 @@
 // One module's card on the training screen: its line, badge and actions.
 import { Icone } from '../app/Icone';
-import type { DefinitionModule } from '../modules/types';
+import type { DefinitionModule } from '../domaine/types';
 import { badgeModule, ligneCarte } from './progression';
 import { estReussi, type ResultatFormation } from './resultat';
 

@@ -3,9 +3,9 @@
 import { Banniere } from '../app/Banniere';
 import { useCoquille } from '../app/contexte';
 import { Icone } from '../app/Icone';
-import { NOM_APPLICATION } from '../app/produit';
-import { MODULES, moduleParId } from '../modules/catalogue';
-import type { IdModule } from '../modules/types';
+import { NOM_APPLICATION } from '../domaine/produit';
+import { MODULES, moduleParId } from '../domaine/catalogue';
+import type { IdModule } from '../domaine/types';
 import { CarteModuleFormation } from './CarteModuleFormation';
 import { DialogueTitre } from './DialogueTitre';
 import { diplomeAcquis, ligneProgression } from './progression';

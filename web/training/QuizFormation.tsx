@@ -1,6 +1,6 @@
 // A module's evaluation: five questions, three options each, marked out of 20.
 import { useEffect, useRef } from 'react';
-import type { DefinitionModule } from '../modules/types';
+import type { DefinitionModule } from '../domaine/types';
 import type { Reponses } from './notation';
 import { enteteQuestion } from './progression';
 import { questionsEvaluation } from './questions';

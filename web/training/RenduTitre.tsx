@@ -1,6 +1,6 @@
 // The on-screen rendering of a certificate or of the diploma: the header, title,
 // learner, shorter statement and signature block of the PDF.
-import { EDITEUR_SIGNATAIRE_NOM, EDITEUR_SIGNATAIRE_TITRE, EDITEUR_SLOGAN, NUMERO_ASSISTANCE_AFFICHE } from '../app/produit';
+import { EDITEUR_SIGNATAIRE_NOM, EDITEUR_SIGNATAIRE_TITRE, EDITEUR_SLOGAN, NUMERO_ASSISTANCE_AFFICHE } from '../domaine/produit';
 import { declarationCourte, intituleTitre, type DemandeTitre } from './titres';
 import { MEDIAS_TITRE } from './medias-titre';
 

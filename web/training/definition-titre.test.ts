@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { moduleParId } from '../modules/catalogue';
+import { moduleParId } from '../domaine/catalogue';
 import { definitionTitreFormation } from './definition-titre';
 import { declarationCourte, demandeCertificat, demandeDiplome, messageApresTitre, nomFichierTitre, type DemandeTitre } from './titres';
 

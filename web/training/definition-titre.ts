@@ -1,6 +1,6 @@
 // The PDF definition of a certificate or of the diploma: one A4 portrait page in
 // the publisher's colours, its images named in `images` as data URLs.
-import { EDITEUR_SIGNATAIRE_NOM, EDITEUR_SIGNATAIRE_TITRE, EDITEUR_SLOGAN, NUMERO_ASSISTANCE_AFFICHE } from '../app/produit';
+import { EDITEUR_SIGNATAIRE_NOM, EDITEUR_SIGNATAIRE_TITRE, EDITEUR_SLOGAN, NUMERO_ASSISTANCE_AFFICHE } from '../domaine/produit';
 import { declaration, intituleTitre, lignesTableau, type DemandeTitre } from './titres';
 
 /** The publisher's logo, signature and stamp as data URLs. */

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { moduleParId } from '../modules/catalogue';
+import { moduleParId } from '../domaine/catalogue';
 import { MESSAGE_QUIZ_INCOMPLET, noterEvaluation, referenceCertificat, referenceDiplome, type Reponses } from './notation';
 import { questionsEvaluation } from './questions';
 import { resultatsDeLApprenant, type ResultatFormation } from './resultat';

@@ -1,8 +1,8 @@
 // Marking of a module's evaluation: the attempt's mark, the row kept for the learner
 // and the message shown. A passed module stays passed: only a better mark replaces
 // the stored one, and the reference and dates of the first pass are kept.
-import { dateDuJour } from '../modules/dates';
-import type { DefinitionModule } from '../modules/types';
+import { dateDuJour } from '../domaine/dates';
+import type { DefinitionModule } from '../domaine/types';
 import { NOMBRE_QUESTIONS, POINTS_PAR_BONNE_REPONSE, questionsEvaluation, SEUIL_REUSSITE } from './questions';
 import { idResultat, type ResultatFormation } from './resultat';
 

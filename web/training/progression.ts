@@ -1,7 +1,7 @@
 // What the training screen shows for each module: its badge, its line, and the
 // learner's progress. Only the five catalogue modules count.
-import { MODULES } from '../modules/catalogue';
-import type { DefinitionModule, IdModule } from '../modules/types';
+import { MODULES } from '../domaine/catalogue';
+import type { DefinitionModule, IdModule } from '../domaine/types';
 import { NOMBRE_QUESTIONS, SEUIL_REUSSITE } from './questions';
 import { estReussi, type ResultatFormation } from './resultat';
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { MODULES, moduleParId } from '../modules/catalogue';
-import type { DefinitionModule } from '../modules/types';
+import { MODULES, moduleParId } from '../domaine/catalogue';
+import type { DefinitionModule } from '../domaine/types';
 import { questionsEvaluation, type QuestionQuiz } from './questions';
 
 const CATALOGUE = [

@@ -1,6 +1,6 @@
 // The five questions of a module's evaluation, built from its catalogue entry.
 // Options keep this order on screen: the right one is not always first.
-import type { DefinitionModule } from '../modules/types';
+import type { DefinitionModule } from '../domaine/types';
 
 /** Pass mark out of 20. */
 export const SEUIL_REUSSITE = 14;

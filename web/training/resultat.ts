@@ -1,7 +1,7 @@
 // A learner's result for one module, as the `formation` table keeps it, and its
 // reading from a stored row that may come from an older or foreign copy.
-import type { IdModule } from '../modules/types';
-import { moduleParId } from '../modules/catalogue';
+import type { IdModule } from '../domaine/types';
+import { moduleParId } from '../domaine/catalogue';
 import { SEUIL_REUSSITE } from './questions';
 
 export interface ResultatFormation {

@@ -1,8 +1,8 @@
 // What a certificate or the diploma states: the title request made from a
 // learner's result, its texts on screen and on paper, and its file name.
-import { NOM_APPLICATION, VERSION_APPLICATION } from '../app/produit';
-import { dateDuJour } from '../modules/dates';
-import type { DefinitionModule } from '../modules/types';
+import { NOM_APPLICATION, VERSION_APPLICATION } from '../domaine/produit';
+import { dateDuJour } from '../domaine/dates';
+import type { DefinitionModule } from '../domaine/types';
 import { referenceDiplome } from './notation';
 import { SEUIL_REUSSITE } from './questions';
 import type { ResultatFormation } from './resultat';

@@ -3,8 +3,8 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import type { CompteursModules } from '../db/compteurs';
 import { compter_fiches_formation, enregistrer_evaluation, lire_resultats_formation } from '../db/formation';
-import { moduleParId } from '../modules/catalogue';
-import type { IdModule } from '../modules/types';
+import { moduleParId } from '../domaine/catalogue';
+import type { IdModule } from '../domaine/types';
 import type { Reponses } from './notation';
 import type { Resultats } from './progression';
 import { resultatsDeLApprenant } from './resultat';

@@ -1,7 +1,7 @@
 // What the conflict dialog compares: one row per field of either record.
-import { estMontant, formaterMontant } from '../documents/montants';
-import { MODULES } from '../modules/catalogue';
-import { CHAMPS_METADONNEES, type Fiche } from '../modules/types';
+import { estMontant, formaterMontant } from '../domaine/montants';
+import { MODULES } from '../domaine/catalogue';
+import { CHAMPS_METADONNEES, type Fiche } from '../domaine/types';
 
 export interface LigneConflit {
   cle: string;

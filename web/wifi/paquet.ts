@@ -1,7 +1,7 @@
 // Synchronisation packages: JSON files that carry the module tables and the
 // tombstones to a device that cannot use the Wi-Fi server.
-import type { Fiche } from '../modules/types';
-import { sansFormation } from '../modules/mode-formation';
+import type { Fiche } from '../domaine/types';
+import { sansFormation } from '../domaine/mode-formation';
 
 export interface Paquet {
   version_format: 1;

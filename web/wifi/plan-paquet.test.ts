@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Tombstone } from '../db/tombstones-liste';
-import type { Fiche } from '../modules/types';
+import type { Fiche } from '../domaine/types';
 import { droitsDuRole } from '../security/droits';
 import { planImportPaquet, refusDroits, resumePlan, textePlan, type EtatLocal, type PlanImport } from './plan-paquet';
 

@@ -3,11 +3,11 @@
 // leave to arbitration is decided against the local records before anything
 // is written. A package that fails any check is refused as a whole.
 import { fusionnerListesTombstones, type Tombstone } from '../db/tombstones-liste';
-import { MODULES } from '../modules/catalogue';
-import { idFicheValide, metadonneesLocales, versionStockee, versionValide } from '../modules/fiche-recue';
-import { refusTaille } from '../modules/limites-fiche';
-import { CHAMPS_METADONNEES, type Fiche } from '../modules/types';
-import { ficheSimple, texteAbrege } from '../modules/valeurs-fiche';
+import { MODULES } from '../domaine/catalogue';
+import { idFicheValide, metadonneesLocales, versionStockee, versionValide } from '../domaine/fiche-recue';
+import { refusTaille } from '../domaine/limites-fiche';
+import { CHAMPS_METADONNEES, type Fiche } from '../domaine/types';
+import { ficheSimple, texteAbrege } from '../domaine/valeurs-fiche';
 import type { Droits } from '../security/droits';
 import type { Conflit } from './collaborateur/types';
 import type { PaquetLu } from './paquet';

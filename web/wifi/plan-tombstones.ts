@@ -2,9 +2,9 @@
 // record not changed here since it was deleted there. A record changed
 // afterwards is a conflict and stays, and its tombstone is not kept.
 import type { Tombstone } from '../db/tombstones-liste';
-import { estTableModule } from '../modules/catalogue';
-import { idFicheValide, versionStockee, versionValide } from '../modules/fiche-recue';
-import type { Fiche } from '../modules/types';
+import { estTableModule } from '../domaine/catalogue';
+import { idFicheValide, versionStockee, versionValide } from '../domaine/fiche-recue';
+import type { Fiche } from '../domaine/types';
 
 /** A received tombstone; it may carry the version the record had when deleted. */
 export interface TombstoneRecue extends Tombstone {

@@ -7,7 +7,7 @@ import {
   OBJET_APPLICATION,
   PORTAIL_EDITEUR,
   VERSION_APPLICATION,
-} from '../produit';
+} from '../../domaine/produit';
 import './utilitaires.css';
 
 const LOGO_EDITEUR = './medias/logos/logo-domaris-hdr.svg';

@@ -1,8 +1,8 @@
 import { useState } from 'react';
 import type { CompteursModules } from '../../db/compteurs';
 import { generer_exemples } from '../../db/exemples';
-import { paysParCode } from '../../documents/identite';
-import { MODULES } from '../../modules/catalogue';
+import { paysParCode } from '../../domaine/pays';
+import { MODULES } from '../../domaine/catalogue';
 import { libelleRole } from '../../security/droits';
 import { useCoquille } from '../contexte';
 import { Banniere } from '../Banniere';

@@ -1,11 +1,11 @@
 // The offline help: a getting-started tab and one guide per module.
 import { useState } from 'react';
-import { MODULES } from '../../modules/catalogue';
-import type { DefinitionModule, IdModule } from '../../modules/types';
+import { MODULES } from '../../domaine/catalogue';
+import type { DefinitionModule, IdModule } from '../../domaine/types';
 import { documentAssocie, libellesRequis } from '../aide';
 import { useCoquille } from '../contexte';
 import { Icone } from '../Icone';
-import { NOM_APPLICATION, NUMERO_ASSISTANCE_AFFICHE } from '../produit';
+import { NOM_APPLICATION, NUMERO_ASSISTANCE_AFFICHE } from '../../domaine/produit';
 import './utilitaires.css';
 
 type Onglet = 'prise-en-main' | IdModule;

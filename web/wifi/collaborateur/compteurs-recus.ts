@@ -1,5 +1,5 @@
-import { MODULES } from '../../modules/catalogue';
-import type { IdModule } from '../../modules/types';
+import { MODULES } from '../../domaine/catalogue';
+import type { IdModule } from '../../domaine/types';
 import type { TablesRecues } from './types';
 
 /** Per module, the received records that are not training records. */

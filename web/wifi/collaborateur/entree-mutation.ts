@@ -1,5 +1,5 @@
 // The queue entries that the module screens make in collaborator mode.
-import type { Fiche } from '../../modules/types';
+import type { Fiche } from '../../domaine/types';
 import type { EntreeFile } from './types';
 
 const texteNonVide = (valeur: unknown): valeur is string => typeof valeur === 'string' && valeur !== '';

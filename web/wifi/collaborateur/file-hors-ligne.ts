@@ -1,6 +1,6 @@
 // The queue of changes not yet accepted by the host (`korval-wifi-offline-queue`)
 // and its overlay on the tables received from the host.
-import type { Fiche } from '../../modules/types';
+import type { Fiche } from '../../domaine/types';
 import type { EntreeFile, TablesRecues } from './types';
 
 export const CLE_FILE = 'korval-wifi-offline-queue';

@@ -1,5 +1,5 @@
 // How the collaborator client reads the host's answer to one mutation.
-import type { Fiche } from '../../modules/types';
+import type { Fiche } from '../../domaine/types';
 import type { EntreeFile, ReponseHote } from './types';
 
 export type IssueMutation =

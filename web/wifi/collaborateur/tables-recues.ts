@@ -1,6 +1,6 @@
 // The module tables of a snapshot answer, training records left out.
-import { TABLES_MODULES } from '../../modules/catalogue';
-import type { Fiche } from '../../modules/types';
+import { TABLES_MODULES } from '../../domaine/catalogue';
+import type { Fiche } from '../../domaine/types';
 import type { TablesRecues } from './types';
 
 const estFiche = (valeur: unknown): valeur is Fiche => typeof valeur === 'object' && valeur !== null && !Array.isArray(valeur);

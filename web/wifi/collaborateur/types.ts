@@ -1,6 +1,6 @@
 // The collaborator client's wire records: queued changes, answers of the host
 // and pending conflicts.
-import type { Fiche } from '../../modules/types';
+import type { Fiche } from '../../domaine/types';
 
 export type TablesRecues = Record<string, readonly Fiche[]>;
 

@@ -3,7 +3,7 @@
 // conflicts, the 4-second sync tick and the end of the session.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { structureEnVigueur, type Structure } from '../../documents/identite';
-import { noterFichesLues } from '../../modules/numerotation';
+import { noterFichesLues } from '../../domaine/numerotation';
 import type { Compte } from '../../security/compte';
 import { ajouterALaFile, sansFiche, sansOperations, superposerFile } from './file-hors-ligne';
 import { appelerHote, posterMutation } from './hote';

@@ -1,8 +1,8 @@
 // Applying the collaborators' changes pulled from the host, in order, without
 // ever overwriting silently a change the owner made since the last push.
-import { idFicheValide, metadonneesLocales, versionStockee } from '../../modules/fiche-recue';
-import { FicheRefusee } from '../../modules/limites-fiche';
-import type { Fiche } from '../../modules/types';
+import { idFicheValide, metadonneesLocales, versionStockee } from '../../domaine/fiche-recue';
+import { FicheRefusee } from '../../domaine/limites-fiche';
+import type { Fiche } from '../../domaine/types';
 import type { Conflit } from '../collaborateur/types';
 
 export interface MutationTiree {

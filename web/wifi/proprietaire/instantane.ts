@@ -1,7 +1,7 @@
 // The snapshot the owner's device gives the host: identity, accounts, invitations,
 // module tables without training records, tombstones.
-import { sansFormation } from '../../modules/mode-formation';
-import type { Fiche } from '../../modules/types';
+import { sansFormation } from '../../domaine/mode-formation';
+import type { Fiche } from '../../domaine/types';
 
 export const APP_NOM = 'KORVAL';
 

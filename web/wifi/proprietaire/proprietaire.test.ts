@@ -4,7 +4,7 @@ import { describe, expect, it } from 'vitest';
 import { db } from '../../db/base';
 import { effacer_exemples } from '../../db/exemples';
 import { enregistrer_fiche } from '../../db/fiches';
-import type { Fiche } from '../../modules/types';
+import type { Fiche } from '../../domaine/types';
 import { appliquerMutations, decisionUpsert, type MutationTiree } from './application-tirage';
 import { OPERATIONS_TIRAGE } from './operations-tirage';
 import { construireInstantane, construireInstantanePartiel } from './instantane';

@@ -4,7 +4,7 @@ import { useCallback, useMemo } from 'react';
 import { importer_paquet, lire_paquet_a_exporter, prevoir_import_paquet, type BilanImport } from '../../db/paquet-sync';
 import { texteEnBase64 } from '../../documents/base64';
 import { enregistrerFichier } from '../../documents/enregistrer-fichier';
-import { MODULES } from '../../modules/catalogue';
+import { MODULES } from '../../domaine/catalogue';
 import type { Conflit } from '../collaborateur/types';
 import { nomPaquet } from '../paquet';
 import { PaquetRefuse, type ResumeImport } from '../plan-paquet';
