@@ -12,7 +12,7 @@ import { useSurveillanceInactivite } from '../security/useInactivite';
 import { nouvelUuid } from '../security/uuid';
 import { CoquilleMinimale } from './Dialogues';
 import { CoquilleDifferee, prechargerCoquille } from './CoquilleDifferee';
-import { retenirIcones } from './Icone';
+import { retenirIcones } from '../composants/Icone';
 import { NOM_APPLICATION } from '../domaine/produit';
 import { useApparence } from './useApparence';
 import { useVerrouillageConservant } from './useVerrouillageConservant';

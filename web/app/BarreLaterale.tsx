@@ -1,6 +1,6 @@
 import { MODULES } from '../domaine/catalogue';
 import { useCoquille } from './contexte';
-import { Icone } from './Icone';
+import { Icone } from '../composants/Icone';
 import { entreesPermises, ICONE_ECRAN, OUTILS_BARRE_LATERALE } from './menus';
 
 const classe = (actif: boolean) => `korval-nav-entree${actif ? ' actif' : ''}`;

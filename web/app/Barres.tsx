@@ -1,9 +1,10 @@
 // The phone's bottom bar and the context bar of the utility screens.
+import { BarreContexte } from '../composants/BarreContexte';
 import { MODULES } from '../domaine/catalogue';
 import { useCoquille } from './contexte';
 import { ECRANS } from './ecrans';
-import { Icone } from './Icone';
-import { demanderRetour } from './retour';
+import { Icone } from '../composants/Icone';
+import { demanderRetour } from '../composants/retour';
 
 export function BarreBas() {
   const { navigation } = useCoquille();
@@ -31,34 +32,6 @@ export function BarreBas() {
         <span>Plus</span>
       </button>
     </nav>
-  );
-}
-
-interface ProprietesBarreContexte {
-  testid: string;
-  titre: string;
-  retour: { testid: string; action: () => void };
-  droite?: { testid: string; libelle: string; icone?: string; action: () => void } | undefined;
-}
-
-/** "Retour", a title, and an optional button on the right. */
-export function BarreContexte({ testid, titre, retour, droite }: ProprietesBarreContexte) {
-  return (
-    <div className="korval-barre-contexte korval-sans-impression" data-testid={testid}>
-      <button type="button" className="korval-btn" data-testid={retour.testid} onClick={retour.action}>
-        <Icone nom="chevron-gauche" />
-        Retour
-      </button>
-      <span className="korval-barre-contexte-titre">{titre}</span>
-      {droite ? (
-        <button type="button" className="korval-btn" data-testid={droite.testid} onClick={droite.action}>
-          {droite.icone && <Icone nom={droite.icone} />}
-          {droite.libelle}
-        </button>
-      ) : (
-        <span />
-      )}
-    </div>
   );
 }
 

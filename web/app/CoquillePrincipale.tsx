@@ -10,7 +10,7 @@ import type { Compte } from '../security/compte';
 import { droitsDuRole } from '../security/droits';
 import type { AccesCollaborateur } from '../wifi/collaborateur/types';
 import type { WifiProprietaire } from '../wifi/proprietaire/useWifiProprietaire';
-import { EcranEquipe } from '../security/EcranEquipe';
+import { EcranEquipe } from './ecrans/EcranEquipe';
 import type { Invitation } from '../security/invitations';
 import { BarreBas, BarreContextuelle } from './Barres';
 import { BarreLaterale } from './BarreLaterale';
@@ -174,7 +174,7 @@ export function CoquillePrincipale(props: Props) {
         );
       }
       case 'formation':
-        return <EcranFormation entrainerSur={modeFormation.entrainerSur} />;
+        return <EcranFormation apprenant={props.compte.nom_complet} entrainerSur={modeFormation.entrainerSur} />;
       default:
         return <EcranAVenir ecran={etat.courant.ecran} />;
     }

@@ -3,7 +3,7 @@
 // shown, since the request can come at any moment.
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
-import { CadreDialogue } from '../modules/CadreDialogue';
+import { CadreDialogue } from '../composants/CadreDialogue';
 import { invoke } from '../plateforme/pont';
 import './fermeture.css';
 

@@ -1,7 +1,7 @@
 // Dialogs and banners held by the shell.
 import { useCoquille } from './contexte';
-import { CadreDialogue } from '../modules/CadreDialogue';
-import { Icone } from './Icone';
+import { CadreDialogue } from '../composants/CadreDialogue';
+import { Icone } from '../composants/Icone';
 import { LimiteErreurEcran } from './LimiteErreurEcran';
 import { NOM_APPLICATION } from '../domaine/produit';
 

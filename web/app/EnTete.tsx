@@ -1,9 +1,9 @@
 import { useLayoutEffect, useRef } from 'react';
 import { useCoquille } from './contexte';
 import { ajusterTitre } from './disposition';
-import { Icone } from './Icone';
+import { Icone } from '../composants/Icone';
 import { NOM_APPLICATION } from '../domaine/produit';
-import { demanderRetour } from './retour';
+import { demanderRetour } from '../composants/retour';
 
 export function EnTete({ barreLaterale }: { barreLaterale: { repliee: boolean; basculer: () => void } }) {
   const { compte, droits, modeCollaborateur, disposition, apparence, navigation, verrouiller } = useCoquille();

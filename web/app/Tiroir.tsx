@@ -1,5 +1,5 @@
 // A drawer of menu sections over the page, closed by its backdrop.
-import { Icone } from './Icone';
+import { Icone } from '../composants/Icone';
 
 export interface EntreeTiroir {
   libelle: string;

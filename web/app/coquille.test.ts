@@ -11,7 +11,7 @@ import {
   lireAffichage,
   lireTheme,
 } from './preferences';
-import { etapeRetour } from './retour';
+import { etapeRetour } from '../composants/retour';
 
 class StockageMemoire {
   valeurs = new Map<string, string>();

@@ -2,7 +2,7 @@
 // browser's back key (a collaborator's phone) becomes the app's back request
 // instead of leaving the page with a form half filled.
 import { useEffect, useRef, useState } from 'react';
-import { demanderRetour } from './retour';
+import { demanderRetour } from '../composants/retour';
 
 const CLE_PROFONDEUR = 'korval-profondeur';
 

@@ -2,11 +2,10 @@
 // module view's mode and dirty flag, and the unsaved-changes guard.
 import { useCallback, useRef, useState } from 'react';
 import type { IdModule } from '../domaine/types';
+import type { ModeVue } from '../modules/VueModule';
 import type { Droits } from '../security/droits';
 import { ecranPermis, type Ecran, type Emplacement } from './ecrans';
 import { pousserHistorique, retourHistorique } from './historique';
-
-export type ModeVue = 'liste' | 'formulaire' | 'fiche';
 
 export interface EtatNavigation {
   courant: Emplacement & { moduleId: IdModule };

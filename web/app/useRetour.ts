@@ -2,7 +2,7 @@
 // shell's dialogs and drawers, then the module view, then the history. Alt+←
 // asks for it too, as the browser's own back key does.
 import { useEffect, useRef } from 'react';
-import { demanderRetour, EVENEMENT_RETOUR, EVENEMENT_RETOUR_CALENDRIER, EVENEMENT_RETOUR_MODULE, etapeRetour } from './retour';
+import { demanderRetour, EVENEMENT_RETOUR, EVENEMENT_RETOUR_CALENDRIER, EVENEMENT_RETOUR_MODULE, etapeRetour } from '../composants/retour';
 import type { Navigation } from './useNavigation';
 
 export function useRetour(navigation: Navigation): void {

@@ -2,8 +2,8 @@
 // with a calendar popover (month and year selectors, decade steps, today, the
 // platform's own picker).
 import { useEffect, useRef, useState } from 'react';
-import { Icone } from '../app/Icone';
-import { EVENEMENT_RETOUR_CALENDRIER } from '../app/retour';
+import { Icone } from '../composants/Icone';
+import { EVENEMENT_RETOUR_CALENDRIER } from '../composants/retour';
 import type { ColonneMobile } from './agencement';
 import { proprietesAgencement } from './agencement-dom';
 import { CalendrierPopover } from './CalendrierPopover';

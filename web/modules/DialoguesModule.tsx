@@ -1,7 +1,7 @@
 // The module view's dialogs: unsaved changes in the form, delete confirmation,
 // and the choice a CSV import asks for.
-import { Icone } from '../app/Icone';
-import { CadreDialogue } from './CadreDialogue';
+import { Icone } from '../composants/Icone';
+import { CadreDialogue } from '../composants/CadreDialogue';
 import { bilanPlan, type PlanImport } from './csv-plan';
 
 export function DialogueSaisieNonEnregistree(props: { continuer: () => void; abandonner: () => void; enregistrer: () => void }) {

@@ -1,7 +1,7 @@
 // The module list: header, message, period, indicators, search and filter,
 // selection actions, the records and the CSV import's choice.
-import { Banniere } from '../app/Banniere';
-import { Icone } from '../app/Icone';
+import { Banniere } from '../composants/Banniere';
+import { Icone } from '../composants/Icone';
 import { formaterMontant } from '../domaine/montants';
 import type { Droits } from '../security/droits';
 import { BarreAlignement, BoutonAlignement } from './BarreAlignement';

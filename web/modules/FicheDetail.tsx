@@ -1,5 +1,5 @@
 // The record sheet: every field of one record, with its actions.
-import { Icone } from '../app/Icone';
+import { Icone } from '../composants/Icone';
 import { estMontant, formaterMontant } from '../domaine/montants';
 import { SelecteurOrientation } from '../documents/SelecteurOrientation';
 import type { Droits } from '../security/droits';

@@ -1,5 +1,5 @@
 // The record form: one widget per field, laid out in rows, with its actions.
-import { Icone } from '../app/Icone';
+import { Icone } from '../composants/Icone';
 import { agencerFormulaire, colonnesMobiles } from './agencement';
 import { ChampDate } from './ChampDate';
 import { avertissementSolde } from '../domaine/avertissements';

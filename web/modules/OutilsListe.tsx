@@ -2,7 +2,7 @@
 // places of the CSV and alignment tools. On phones they sit in a drawer that
 // choosing a tool closes.
 import type { MouseEvent, ReactNode } from 'react';
-import { Icone } from '../app/Icone';
+import { Icone } from '../composants/Icone';
 import { SelecteurOrientation } from '../documents/SelecteurOrientation';
 import type { DefinitionModule } from '../domaine/types';
 import type { DocumentsModule } from './useDocumentsModule';

@@ -1,8 +1,8 @@
 // The records table. Long lists are drawn a slice at a time as the page scrolls
 // (selection, counts and every other list behaviour work on the whole list).
 import { useEffect, useRef, useState } from 'react';
-import { Icone } from '../app/Icone';
-import { useCadreDefilant } from '../app/useCadreDefilant';
+import { Icone } from '../composants/Icone';
+import { useCadreDefilant } from '../composants/useCadreDefilant';
 import { estMontant, formaterMontant } from '../domaine/montants';
 import { BadgeStatut } from './BadgeStatut';
 import { cleStatutCarte, rolesCarte } from './carte-fiche';

@@ -1,9 +1,8 @@
 // The generic module screen: list, record form and record sheet of one module.
 import { useCallback, useEffect, useMemo, useState } from 'react';
-import { Banniere } from '../app/Banniere';
-import { BarreContexte } from '../app/Barres';
-import { Icone } from '../app/Icone';
-import type { ModeVue } from '../app/useNavigation';
+import { Banniere } from '../composants/Banniere';
+import { BarreContexte } from '../composants/BarreContexte';
+import { Icone } from '../composants/Icone';
 import { ApercuA4 } from '../documents/ApercuA4';
 import type { Structure } from '../documents/identite';
 import type { Droits } from '../security/droits';
@@ -28,6 +27,9 @@ import { useListeModule } from './useListeModule';
 import { useEchapRetour, useRetourModule } from './useRetourModule';
 import { texteValeur } from '../domaine/valeurs-fiche';
 import './module.css';
+
+/** What the view shows: the list, the record form or the record sheet. */
+export type ModeVue = 'liste' | 'formulaire' | 'fiche';
 
 export interface ProprietesVueModule {
   module: DefinitionModule;

@@ -1,7 +1,7 @@
 // Where the module view's saves and deletions go: the local database, or, in a
 // collaborator's browser outside training, the owner's host as mutations.
 import { enregistrer_fiche, supprimer_fiches } from '../db/fiches';
-import { lire_fiche } from '../db/wifi-proprietaire';
+import { lire_fiche } from '../wifi/proprietaire/stockage-wifi';
 import { nouvelUuid } from '../security/uuid';
 import { entreeEnregistrement, entreeSuppression } from '../wifi/collaborateur/entree-mutation';
 import type { AccesCollaborateur } from '../wifi/collaborateur/types';

@@ -1,7 +1,7 @@
 // The module view's part of the back request: the shell offers it first, and
 // Escape on a form or a sheet asks for it.
 import { useEffect, useRef } from 'react';
-import { demanderRetour, EVENEMENT_RETOUR_MODULE } from '../app/retour';
+import { demanderRetour, EVENEMENT_RETOUR_MODULE } from '../composants/retour';
 
 /** Takes the shell's back request while the view has something to close; `traiter` says whether it did. */
 export function useRetourModule(traiter: () => boolean): void {

@@ -4,7 +4,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import type { Plugin } from 'vite';
-import { ICONES } from '../app/icones-liste';
+import { ICONES } from '../composants/icones-liste';
 
 const dossierPaquet = dirname(createRequire(import.meta.url).resolve('lucide-static/package.json'));
 const lireIcone = (nom: string) => readFileSync(join(dossierPaquet, 'icons', `${ICONES[nom]}.svg`));

@@ -1,8 +1,8 @@
 // The invitation just made: code, exact link, the message, the ways to share it
 // and the QR code of the link.
-import { Icone } from '../app/Icone';
+import { Icone } from '../composants/Icone';
 import { ouvrirWhatsApp } from '../documents/ouvrir-whatsapp';
-import { genererQrSvg } from '../wifi/qr/generer-qr-svg';
+import { genererQrSvg } from './qr/generer-qr-svg';
 import type { Invitation } from './invitations';
 
 interface Props {

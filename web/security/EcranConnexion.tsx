@@ -1,6 +1,6 @@
 // The lock screen: any active account of the device opens its session with its PIN.
 import { useLayoutEffect, useRef, useState } from 'react';
-import { Icone } from '../app/Icone';
+import { Icone } from '../composants/Icone';
 import { NOM_APPLICATION } from '../domaine/produit';
 import { chiffresPin } from './assistant';
 import type { Compte } from './compte';

@@ -1,6 +1,6 @@
 // "Créer un collaborateur & générer son invitation (15 min)": the PIN and the
 // password stay in this form's memory only, masked, and are emptied on success.
-import { Icone } from '../app/Icone';
+import { Icone } from '../composants/Icone';
 import { chiffresPin } from './assistant';
 import { CHOIX_ROLES, type SaisieCollaborateur } from './collaborateurs';
 import type { Role } from './droits';

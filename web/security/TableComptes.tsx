@@ -1,5 +1,5 @@
 // The team's accounts: role, first access, status and the row actions.
-import { useCadreDefilant } from '../app/useCadreDefilant';
+import { useCadreDefilant } from '../composants/useCadreDefilant';
 import { libelleRole } from './droits';
 import type { Compte } from './compte';
 

@@ -1,5 +1,5 @@
 // One module's card on the training screen: its line, badge and actions.
-import { Icone } from '../app/Icone';
+import { Icone } from '../composants/Icone';
 import type { DefinitionModule } from '../domaine/types';
 import { badgeModule, ligneCarte } from './progression';
 import { estReussi, type ResultatFormation } from './resultat';

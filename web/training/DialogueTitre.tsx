@@ -1,6 +1,6 @@
 // The title dialog: the certificate or diploma on screen and its PDF download.
 import { useState } from 'react';
-import { CadreDialogue } from '../modules/CadreDialogue';
+import { CadreDialogue } from '../composants/CadreDialogue';
 import { RenduTitre } from './RenduTitre';
 import { titreDialogue, type DemandeTitre } from './titres';
 

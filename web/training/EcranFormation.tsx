@@ -1,8 +1,7 @@
 // The training screen: the learner's progress, one card per module with its
 // evaluation and certificate, the diploma once every module is passed.
-import { Banniere } from '../app/Banniere';
-import { useCoquille } from '../app/contexte';
-import { Icone } from '../app/Icone';
+import { Banniere } from '../composants/Banniere';
+import { Icone } from '../composants/Icone';
 import { NOM_APPLICATION } from '../domaine/produit';
 import { MODULES, moduleParId } from '../domaine/catalogue';
 import type { IdModule } from '../domaine/types';
@@ -13,8 +12,13 @@ import { QuizFormation } from './QuizFormation';
 import { useFormation } from './useFormation';
 import './formation.css';
 
-export function EcranFormation({ entrainerSur }: { entrainerSur: (moduleId: IdModule) => void }) {
-  const apprenant = useCoquille().compte.nom_complet;
+interface Props {
+  /** The signed-in account's full name: results, certificates and the diploma are in it. */
+  apprenant: string;
+  entrainerSur: (moduleId: IdModule) => void;
+}
+
+export function EcranFormation({ apprenant, entrainerSur }: Props) {
   const formation = useFormation(apprenant);
   const { resultats, compteurs, quiz, titre } = formation;
   const moduleEvalue = quiz && moduleParId(quiz.moduleId);

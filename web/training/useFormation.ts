@@ -2,7 +2,7 @@
 // opening, the open quiz and its answers, the title dialog and the last message.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import type { CompteursModules } from '../db/compteurs';
-import { compter_fiches_formation, enregistrer_evaluation, lire_resultats_formation } from '../db/formation';
+import { compter_fiches_formation, enregistrer_evaluation, lire_resultats_formation } from './stockage-formation';
 import { moduleParId } from '../domaine/catalogue';
 import type { IdModule } from '../domaine/types';
 import type { Reponses } from './notation';

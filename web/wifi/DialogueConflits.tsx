@@ -1,7 +1,7 @@
 // The synchronisation conflict dialog, over any screen, on the owner's device
 // (package conflicts) and in a collaborator's browser (Wi-Fi conflicts).
 import { useState } from 'react';
-import { CadreDialogue } from '../modules/CadreDialogue';
+import { CadreDialogue } from '../composants/CadreDialogue';
 import type { Conflit } from './collaborateur/types';
 import { lignesConflit, moduleDeTable, versionDe } from './lignes-conflit';
 import './collaborateur/wifi.css';

@@ -5,8 +5,8 @@ import { paysParCode } from '../../domaine/pays';
 import { MODULES } from '../../domaine/catalogue';
 import { libelleRole } from '../../security/droits';
 import { useCoquille } from '../contexte';
-import { Banniere } from '../Banniere';
-import { Icone } from '../Icone';
+import { Banniere } from '../../composants/Banniere';
+import { Icone } from '../../composants/Icone';
 
 export function Accueil({ compteurs, rafraichir }: { compteurs: CompteursModules | null; rafraichir: () => Promise<void> }) {
   const { compte, droits, structure, modeCollaborateur, disposition, navigation } = useCoquille();

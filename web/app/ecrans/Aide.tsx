@@ -4,7 +4,7 @@ import { MODULES } from '../../domaine/catalogue';
 import type { DefinitionModule, IdModule } from '../../domaine/types';
 import { documentAssocie, libellesRequis } from '../aide';
 import { useCoquille } from '../contexte';
-import { Icone } from '../Icone';
+import { Icone } from '../../composants/Icone';
 import { NOM_APPLICATION, NUMERO_ASSISTANCE_AFFICHE } from '../../domaine/produit';
 import './utilitaires.css';
 

@@ -3,7 +3,7 @@
 import { useState } from 'react';
 import { effacer_exemples, generer_exemples } from '../../db/exemples';
 import { useCoquille } from '../contexte';
-import { Icone } from '../Icone';
+import { Icone } from '../../composants/Icone';
 import { affichageParDefaut, LIMITES_ESPACEMENT, LIMITES_HAUTEUR } from '../preferences';
 import { BoutonsSauvegarde } from './BoutonsSauvegarde';
 import type { ActionsSauvegarde } from './useDialogueSauvegarde';

@@ -1,6 +1,6 @@
 // The encrypted backup dialog: the passphrase (twice for an export), then for a
 // restore the summary of what it would replace.
-import { CadreDialogue } from '../../modules/CadreDialogue';
+import { CadreDialogue } from '../../composants/CadreDialogue';
 import { ConfirmationRestauration } from './ConfirmationRestauration';
 import type { EtatDialogueSauvegarde } from './useDialogueSauvegarde';
 import './sauvegarde.css';

@@ -5,8 +5,8 @@ import type { EntreeJournal } from '../../db/base';
 import { lire_journal_recent, verifier_journal } from '../../db/journal';
 import { horodatageLocal } from '../dates-locales';
 import { empreinteCourte, texteVerification } from '../journal-affichage';
-import { Icone } from '../Icone';
-import { useCadreDefilant } from '../useCadreDefilant';
+import { Icone } from '../../composants/Icone';
+import { useCadreDefilant } from '../../composants/useCadreDefilant';
 import './utilitaires.css';
 
 const raison = (erreur: unknown) => (erreur instanceof Error ? erreur.message : String(erreur));

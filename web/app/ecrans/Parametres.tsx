@@ -11,7 +11,7 @@ import {
   MESSAGE_VISUEL_IMPORTE,
   type VisuelIdentite,
 } from '../../documents/visuels';
-import { Banniere } from '../Banniere';
+import { Banniere } from '../../composants/Banniere';
 import { useCoquille } from '../contexte';
 import { CarteAffichage } from './CarteAffichage';
 

@@ -1,6 +1,6 @@
 // The join screen of a collaborator's browser: an invitation code, then the
 // sign-in (with the first-access block), or a direct sign-in.
-import { Icone } from '../../app/Icone';
+import { Icone } from '../../composants/Icone';
 import { NOM_APPLICATION } from '../../domaine/produit';
 import { chiffres, type SaisieConnexion } from './saisie-connexion';
 import type { Ouverture } from './useCollaborateur';

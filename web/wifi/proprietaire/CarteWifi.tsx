@@ -1,15 +1,18 @@
 // The card "Partage Wi-Fi local multi-appareils" at the top of the team screen:
 // the switch, the server's address, the screen's messages and the connected devices.
-import { Banniere } from '../../app/Banniere';
-import { Icone } from '../../app/Icone';
+import { Banniere } from '../../composants/Banniere';
+import { Icone } from '../../composants/Icone';
 import { libelleRole } from '../../security/droits';
 import { heureActivite } from './etat-wifi';
 import { PaquetsSync } from './PaquetsSync';
 import type { WifiProprietaire } from './useWifiProprietaire';
 import '../collaborateur/wifi.css';
 
-/** Its message area is the team screen's: the newest message, from either, is shown. */
-export function CarteWifi({ wifi }: { wifi: WifiProprietaire }) {
+/**
+ * Its message area is the team screen's: the newest message, from either, is shown.
+ * `peutImporter`: the signed-in role may change records, so it may import a package.
+ */
+export function CarteWifi({ wifi, peutImporter }: { wifi: WifiProprietaire; peutImporter: boolean }) {
   const { etat } = wifi;
   return (
     <section className="korval-carte korval-carte-wifi" data-testid="carte-wifi">
@@ -38,7 +41,7 @@ export function CarteWifi({ wifi }: { wifi: WifiProprietaire }) {
       </div>
       {wifi.message && <Banniere testid="message-equipe" message={wifi.message} fermer={() => wifi.setMessage(null)} />}
       {etat.actif && <Appareils wifi={wifi} />}
-      <PaquetsSync wifi={wifi} />
+      <PaquetsSync wifi={wifi} peutImporter={peutImporter} />
     </section>
   );
 }

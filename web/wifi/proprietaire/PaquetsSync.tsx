@@ -2,15 +2,13 @@
 // import shows what it will do and waits for confirmation; a role that may not
 // change records does not see it.
 import { useState } from 'react';
-import { useCoquille } from '../../app/contexte';
-import { Icone } from '../../app/Icone';
-import { CadreDialogue } from '../../modules/CadreDialogue';
+import { Icone } from '../../composants/Icone';
+import { CadreDialogue } from '../../composants/CadreDialogue';
 import { textePlan, type ResumeImport } from '../plan-paquet';
 import type { ImportPrepare } from './usePaquetsSync';
 import type { WifiProprietaire } from './useWifiProprietaire';
 
-export function PaquetsSync({ wifi }: { wifi: WifiProprietaire }) {
-  const { droits } = useCoquille();
+export function PaquetsSync({ wifi, peutImporter }: { wifi: WifiProprietaire; peutImporter: boolean }) {
   const [enAttente, setEnAttente] = useState<ImportPrepare | null>(null);
   const choisir = async (fichier: File) => setEnAttente(await wifi.preparerImport(fichier));
 
@@ -20,7 +18,7 @@ export function PaquetsSync({ wifi }: { wifi: WifiProprietaire }) {
         <Icone nom="exporter" />
         Exporter paquet sync (.json)
       </button>
-      {droits.peutEcrire && (
+      {peutImporter && (
         <label className="korval-btn" data-testid="label-importer-paquet-sync">
           <Icone nom="importer" />
           Importer paquet sync (.json)

@@ -1,6 +1,6 @@
 // The database operations a pull cycle applies collaborators' changes with.
 import { enregistrer_fiche_recue, supprimer_fiches } from '../../db/fiches';
-import { lire_fiche } from '../../db/wifi-proprietaire';
+import { lire_fiche } from './stockage-wifi';
 import type { OperationsTirage } from './application-tirage';
 
 export const OPERATIONS_TIRAGE: OperationsTirage = {

@@ -2,7 +2,7 @@
 // when the host may have missed something), then only what changed since the last
 // push, and nothing while nothing changes. One push at a time, in order.
 import { prendreChangements, toutRenvoyer } from '../../db/suivi-changements';
-import { lire_changements_instantane, lire_donnees_instantane } from '../../db/wifi-proprietaire';
+import { lire_changements_instantane, lire_donnees_instantane } from './stockage-wifi';
 import { pousserInstantane } from './commandes-wifi';
 import { construireInstantane, construireInstantanePartiel } from './instantane';
 

@@ -1,7 +1,7 @@
 // Synchronisation packages on the owner's panel: export, and an import in two
 // steps, the plan shown first, then the import once confirmed.
 import { useCallback, useMemo } from 'react';
-import { importer_paquet, lire_paquet_a_exporter, prevoir_import_paquet, type BilanImport } from '../../db/paquet-sync';
+import { importer_paquet, lire_paquet_a_exporter, prevoir_import_paquet, type BilanImport } from './stockage-paquets';
 import { texteEnBase64 } from '../../documents/base64';
 import { enregistrerFichier } from '../../documents/enregistrer-fichier';
 import { MODULES } from '../../domaine/catalogue';

@@ -5,7 +5,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { appliquer_maj_equipe } from '../../db/equipe';
 import { journaliser } from '../../db/journal';
 import { noterChangement } from '../../db/suivi-changements';
-import { ecrire_mutations_retenues, lire_mutations_retenues, resoudre_conflit } from '../../db/wifi-proprietaire';
+import { ecrire_mutations_retenues, lire_mutations_retenues, resoudre_conflit } from './stockage-wifi';
 import { pontNatifDisponible } from '../../plateforme/pont';
 import type { Conflit } from '../collaborateur/types';
 import { appliquerMutations, type MutationTiree } from './application-tirage';

@@ -1,13 +1,13 @@
 // @vitest-environment node
-import './base-de-test';
+import '../db/base-de-test';
 import { describe, expect, it } from 'vitest';
 import { moduleParId } from '../domaine/catalogue';
-import { questionsEvaluation } from '../training/questions';
-import { db } from './base';
-import { compter_fiches } from './compteurs';
-import { enregistrer_fiche, lire_fiches_module, supprimer_fiches } from './fiches';
-import { compter_fiches_formation, enregistrer_evaluation, lire_resultats_formation } from './formation';
-import { lire_tombstones } from './tombstones';
+import { questionsEvaluation } from './questions';
+import { db } from '../db/base';
+import { compter_fiches } from '../db/compteurs';
+import { enregistrer_fiche, lire_fiches_module, supprimer_fiches } from '../db/fiches';
+import { compter_fiches_formation, enregistrer_evaluation, lire_resultats_formation } from './stockage-formation';
+import { lire_tombstones } from '../db/tombstones';
 
 const module1 = moduleParId('module1')!;
 const justes = (n: number) => Object.fromEntries(questionsEvaluation(module1).map((q, i) => [q.id, i < n ? q.bonneIndex : (q.bonneIndex + 2) % 3]));

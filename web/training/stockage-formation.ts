@@ -3,10 +3,10 @@
 import { MODULES } from '../domaine/catalogue';
 import { estFicheFormation } from '../domaine/mode-formation';
 import type { DefinitionModule } from '../domaine/types';
-import { noterEvaluation, type IssueNotation, type Reponses } from '../training/notation';
-import { idResultat, lireResultat } from '../training/resultat';
-import { db } from './base';
-import type { CompteursModules } from './compteurs';
+import { noterEvaluation, type IssueNotation, type Reponses } from './notation';
+import { idResultat, lireResultat } from './resultat';
+import { db } from '../db/base';
+import type { CompteursModules } from '../db/compteurs';
 
 export function lire_resultats_formation(): Promise<Record<string, unknown>[]> {
   return db.formation.toArray();

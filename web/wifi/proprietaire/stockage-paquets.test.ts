@@ -1,10 +1,10 @@
 // @vitest-environment node
-import './base-de-test';
+import '../../db/base-de-test';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { db } from './base';
-import { enregistrer_fiche } from './fiches';
-import { importer_paquet, prevoir_import_paquet } from './paquet-sync';
-import { lire_tombstones } from './tombstones';
+import { db } from '../../db/base';
+import { enregistrer_fiche } from '../../db/fiches';
+import { importer_paquet, prevoir_import_paquet } from './stockage-paquets';
+import { lire_tombstones } from '../../db/tombstones';
 
 const Q = 'loyers_quittances';
 const paquet = (tables: Record<string, unknown>, tombstones: unknown[] = []) => JSON.stringify({ version_format: 1, genere_le: '', tables, tombstones });

@@ -1,20 +1,20 @@
 // The team screen: the message area, the creation form, the account table, the
 // owner's code verification and the invitation just made.
 import { useEffect, useState } from 'react';
-import { Banniere } from '../app/Banniere';
-import { useCoquille } from '../app/contexte';
-import { paysParCode } from '../domaine/pays';
-import { BlocInvitation } from './BlocInvitation';
-import type { SaisieCollaborateur } from './collaborateurs';
-import type { Compte } from './compte';
-import { FormulaireCollaborateur } from './FormulaireCollaborateur';
-import { FormulaireVerification } from './FormulaireVerification';
-import { texteInvitation, type Invitation } from './invitations';
-import { liaisonWifi, WIFI_ARRETE, type LiaisonWifi } from './liaison-wifi';
-import { TableComptes } from './TableComptes';
+import { Banniere } from '../../composants/Banniere';
+import { useCoquille } from '../contexte';
+import { paysParCode } from '../../domaine/pays';
+import { BlocInvitation } from '../../security/BlocInvitation';
+import type { SaisieCollaborateur } from '../../security/collaborateurs';
+import type { Compte } from '../../security/compte';
+import { FormulaireCollaborateur } from '../../security/FormulaireCollaborateur';
+import { FormulaireVerification } from '../../security/FormulaireVerification';
+import { texteInvitation, type Invitation } from '../../security/invitations';
+import { liaisonWifi, WIFI_ARRETE, type LiaisonWifi } from '../../security/liaison-wifi';
+import { TableComptes } from '../../security/TableComptes';
 import { useEquipe } from './useEquipe';
-import { CarteWifi } from '../wifi/proprietaire/CarteWifi';
-import type { WifiProprietaire } from '../wifi/proprietaire/useWifiProprietaire';
+import { CarteWifi } from '../../wifi/proprietaire/CarteWifi';
+import type { WifiProprietaire } from '../../wifi/proprietaire/useWifiProprietaire';
 import './equipe.css';
 
 interface Props {
@@ -49,7 +49,7 @@ function useMessageEcran(partage: WifiProprietaire | undefined) {
 
 export function EcranEquipe({ comptes, rechargerComptes, changerInvitations, partage }: Props) {
   const wifi: LiaisonWifi = partage ? liaisonWifi(partage) : WIFI_ARRETE;
-  const { compte, structure } = useCoquille();
+  const { compte, structure, droits } = useCoquille();
   const { message, setMessage } = useMessageEcran(partage);
   const equipe = useEquipe({
     acteur: compte,
@@ -69,7 +69,7 @@ export function EcranEquipe({ comptes, rechargerComptes, changerInvitations, par
   return (
     <section className="korval-ecran korval-ecran-equipe" data-testid="ecran-equipe">
       {partage ? (
-        <CarteWifi wifi={partage} />
+        <CarteWifi wifi={partage} peutImporter={droits.peutEcrire} />
       ) : (
         message && <Banniere message={message} fermer={() => setMessage(null)} testid="message-equipe" />
       )}

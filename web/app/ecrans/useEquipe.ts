@@ -2,7 +2,7 @@
 // code, and share the shown invitation. Results go to the screen's one message
 // area, where the newest message replaces the one shown.
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { nouvelUuid, maintenantIso } from '../db/base';
+import { nouvelUuid, maintenantIso } from '../../db/base';
 import {
   basculer_collaborateur,
   creer_collaborateur,
@@ -11,12 +11,12 @@ import {
   valider_invitation,
   type FabriqueInvitation,
   type InvitationInscrite,
-} from '../db/equipe';
-import { compteCollaborateur, controlerCreation, type SaisieCollaborateur } from './collaborateurs';
-import type { Compte } from './compte';
-import { hacherSecret, selAleatoire } from './hachage';
-import { adresseBase, lienInvitation, nouvelleInvitation, tirerCode, type Invitation } from './invitations';
-import { signalerAuPartage, type LiaisonWifi } from './liaison-wifi';
+} from '../../db/equipe';
+import { compteCollaborateur, controlerCreation, type SaisieCollaborateur } from '../../security/collaborateurs';
+import type { Compte } from '../../security/compte';
+import { hacherSecret, selAleatoire } from '../../security/hachage';
+import { adresseBase, lienInvitation, nouvelleInvitation, tirerCode, type Invitation } from '../../security/invitations';
+import { signalerAuPartage, type LiaisonWifi } from '../../security/liaison-wifi';
 
 export interface ParametresEquipe {
   acteur: Compte;

@@ -1,17 +1,17 @@
 // What the owner's Wi-Fi panel reads and writes in the database: the snapshot's
 // data, the pulled changes kept for the next cycle, and conflict resolutions.
-import { VERSION_APPLICATION } from '../domaine/produit';
-import { structureEnVigueur } from '../documents/identite';
-import { MODULES } from '../domaine/catalogue';
-import type { Fiche } from '../domaine/types';
-import type { Conflit } from '../wifi/collaborateur/types';
-import type { MutationTiree } from '../wifi/proprietaire/application-tirage';
-import type { ChangementsInstantane, DonneesInstantane } from '../wifi/proprietaire/instantane';
-import { db, IDENTIFIANT_PAQUET, maintenantIso, nouvelUuid } from './base';
-import { journaliser } from './journal';
-import { lire_structure } from './parametres';
-import type { Changements } from './suivi-changements';
-import { lire_tombstones } from './tombstones';
+import { VERSION_APPLICATION } from '../../domaine/produit';
+import { structureEnVigueur } from '../../documents/identite';
+import { MODULES } from '../../domaine/catalogue';
+import type { Fiche } from '../../domaine/types';
+import type { Conflit } from '../collaborateur/types';
+import type { MutationTiree } from './application-tirage';
+import type { ChangementsInstantane, DonneesInstantane } from './instantane';
+import { db, IDENTIFIANT_PAQUET, maintenantIso, nouvelUuid } from '../../db/base';
+import { journaliser } from '../../db/journal';
+import { lire_structure } from '../../db/parametres';
+import type { Changements } from '../../db/suivi-changements';
+import { lire_tombstones } from '../../db/tombstones';
 
 const CLE_INVITATIONS = 'invitations_equipe';
 const CLE_RETENUES = 'wifi_mutations_retenues';

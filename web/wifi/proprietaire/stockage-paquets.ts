@@ -3,14 +3,14 @@
 // transaction over every module table, the journal, `meta` and the accounts:
 // the plan is made again inside it against the records as they are then, and
 // any failure commits nothing.
-import { MODULES } from '../domaine/catalogue';
-import { droitsDuRole } from '../security/droits';
-import type { Conflit } from '../wifi/collaborateur/types';
-import { construirePaquet, lirePaquet, type PaquetLu } from '../wifi/paquet';
-import { MESSAGE_PAQUET_INVALIDE, PaquetRefuse, planImportPaquet, refusDroits, resumePlan, type PlanImport, type ResumeImport } from '../wifi/plan-paquet';
-import { db, maintenantIso, nouvelUuid } from './base';
-import { journaliser } from './journal';
-import { ecrire_tombstones, lire_tombstones } from './tombstones';
+import { MODULES } from '../../domaine/catalogue';
+import { droitsDuRole } from '../../security/droits';
+import type { Conflit } from '../collaborateur/types';
+import { construirePaquet, lirePaquet, type PaquetLu } from '../paquet';
+import { MESSAGE_PAQUET_INVALIDE, PaquetRefuse, planImportPaquet, refusDroits, resumePlan, type PlanImport, type ResumeImport } from '../plan-paquet';
+import { db, maintenantIso, nouvelUuid } from '../../db/base';
+import { journaliser } from '../../db/journal';
+import { ecrire_tombstones, lire_tombstones } from '../../db/tombstones';
 
 export async function lire_paquet_a_exporter(maintenant: Date): Promise<{ texte: string; tombstones: number }> {
   const tables = await Promise.all(MODULES.map(async (module) => [module.table, await db.lireTableModule(module.table)] as const));
