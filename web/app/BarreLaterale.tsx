@@ -1,7 +1,7 @@
 import { MODULES } from '../domaine/catalogue';
 import { useCoquille } from './contexte';
 import { Icone } from '../composants/Icone';
-import { entreesPermises, ICONE_ECRAN, OUTILS_BARRE_LATERALE } from './menus';
+import { ENTREE_SUIVI, entreesPermises, ICONE_ECRAN, OUTILS_BARRE_LATERALE, type EntreeEcran } from './menus';
 
 const classe = (actif: boolean) => `korval-nav-entree${actif ? ' actif' : ''}`;
 
@@ -28,19 +28,26 @@ export function BarreLaterale() {
           <span>{bureau ? module.nom : module.nomCourt}</span>
         </button>
       ))}
+      <EntreeEcranBarre entree={ENTREE_SUIVI} />
       <hr className="korval-separateur" />
       {entreesPermises(OUTILS_BARRE_LATERALE, droits, modeCollaborateur).map((entree) => (
-        <button
-          key={entree.ecran}
-          type="button"
-          className={classe(courant.ecran === entree.ecran)}
-          data-testid={entree.testid}
-          onClick={() => navigation.allerA(entree.ecran)}
-        >
-          <Icone nom={ICONE_ECRAN[entree.ecran]} />
-          <span>{entree.libelle}</span>
-        </button>
+        <EntreeEcranBarre key={entree.ecran} entree={entree} />
       ))}
     </nav>
+  );
+}
+
+function EntreeEcranBarre({ entree }: { entree: EntreeEcran }) {
+  const { navigation } = useCoquille();
+  return (
+    <button
+      type="button"
+      className={classe(navigation.etat.courant.ecran === entree.ecran)}
+      data-testid={entree.testid}
+      onClick={() => navigation.allerA(entree.ecran)}
+    >
+      <Icone nom={ICONE_ECRAN[entree.ecran]} />
+      <span>{entree.libelle}</span>
+    </button>
   );
 }

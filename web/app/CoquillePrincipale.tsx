@@ -5,6 +5,7 @@ import type { CompteursModules } from '../db/compteurs';
 import type { Structure } from '../documents/identite';
 import { moduleParId } from '../domaine/catalogue';
 import type { ConservationSaisie, SaisieConservee, SaisiesCompte } from '../modules/saisie-conservee';
+import { EcranSuiviLoyers } from '../modules/EcranSuiviLoyers';
 import { VueModule } from '../modules/VueModule';
 import type { Compte } from '../security/compte';
 import { droitsDuRole } from '../security/droits';
@@ -135,7 +136,14 @@ export function CoquillePrincipale(props: Props) {
   function ecranCourant() {
     switch (etat.courant.ecran) {
       case 'accueil':
-        return <Accueil compteurs={props.compteurs} rafraichir={rafraichirCompteurs} />;
+        return (
+          <Accueil
+            compteurs={props.compteurs}
+            rafraichir={rafraichirCompteurs}
+            formation={formation}
+            {...(props.collaborateur && !formation ? { recues: props.collaborateur.tables } : {})}
+          />
+        );
       case 'parametres':
         return <Parametres changerStructure={props.changerStructure} rafraichirCompteurs={rafraichirCompteurs} />;
       case 'equipe':
@@ -149,6 +157,16 @@ export function CoquillePrincipale(props: Props) {
         );
       case 'journal':
         return <Journal />;
+      case 'suivi':
+        return (
+          <EcranSuiviLoyers
+            structure={props.structure}
+            droits={droits}
+            formation={formation}
+            ouvrirModule={navigation.ouvrirModule}
+            {...(props.collaborateur && !formation ? { recues: props.collaborateur.tables } : {})}
+          />
+        );
       case 'aide':
         return <Aide />;
       case 'apropos':
@@ -168,6 +186,8 @@ export function CoquillePrincipale(props: Props) {
             signalerMode={navigation.signalerMode}
             donneesModifiees={surAccueil}
             entrainer={() => modeFormation.entrainerSur(module.id)}
+            intention={etat.intention}
+            intentionTraitee={navigation.intentionTraitee}
             {...(props.collaborateur ? { collaborateur: props.collaborateur } : {})}
             {...(conservation.vue ? { conservation: conservation.vue } : {})}
           />

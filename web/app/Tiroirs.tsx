@@ -2,7 +2,7 @@
 import { MODULES } from '../domaine/catalogue';
 import type { DefinitionModule } from '../domaine/types';
 import { useCoquille, type ContexteCoquille } from './contexte';
-import { entreesPermises, ICONE_ECRAN, OUTILS_TIROIR_MODULES, OUTILS_TIROIR_PLUS, type EntreeEcran } from './menus';
+import { ENTREE_SUIVI, entreesPermises, ICONE_ECRAN, OUTILS_TIROIR_MODULES, OUTILS_TIROIR_PLUS, type EntreeEcran } from './menus';
 import { Tiroir, type EntreeTiroir, type SectionTiroir } from './Tiroir';
 
 function entreeModule(c: ContexteCoquille, module: DefinitionModule, libelle: string): EntreeTiroir {
@@ -49,7 +49,10 @@ export function TiroirModules() {
       titre: 'Navigation',
       entrees: [{ libelle: 'Tableau de bord', icone: 'accueil', action: () => c.navigation.allerA('accueil', true) }],
     },
-    { titre: 'Modules métier', entrees: MODULES.map((module) => entreeModule(c, module, module.nom)) },
+    {
+      titre: 'Modules métier',
+      entrees: [...MODULES.map((module) => entreeModule(c, module, module.nom)), ...entreesOutils(c, [{ ...ENTREE_SUIVI, testid: 'drawer-suivi-loyers' }])],
+    },
     { titre: 'Administration & Outils', entrees: entreesOutils(c, OUTILS_TIROIR_MODULES) },
     { titre: 'Session & Affichage', entrees: entreesSession(c, false) },
   ];

@@ -2,7 +2,7 @@
 import type { Droits } from '../security/droits';
 import type { IdModule } from '../domaine/types';
 
-export type Ecran = 'accueil' | 'module' | 'parametres' | 'equipe' | 'journal' | 'formation' | 'aide' | 'apropos';
+export type Ecran = 'accueil' | 'module' | 'suivi' | 'parametres' | 'equipe' | 'journal' | 'formation' | 'aide' | 'apropos';
 
 export interface DescriptionEcran {
   titreDefaut: string;
@@ -14,6 +14,7 @@ export interface DescriptionEcran {
 export const ECRANS: Readonly<Record<Ecran, DescriptionEcran>> = {
   accueil: { titreDefaut: 'Tableau de bord', barreContexte: false, barreBas: true, boutonAccueil: false },
   module: { titreDefaut: 'Module métier', barreContexte: false, barreBas: true, boutonAccueil: true },
+  suivi: { titreDefaut: 'Suivi des loyers', barreContexte: false, barreBas: true, boutonAccueil: true },
   parametres: { titreDefaut: 'Paramètres', barreContexte: true, barreBas: false, boutonAccueil: true },
   equipe: { titreDefaut: 'Équipe & Wi-Fi local', barreContexte: true, barreBas: false, boutonAccueil: true },
   journal: { titreDefaut: "Journal d'audit SHA-256", barreContexte: true, barreBas: false, boutonAccueil: true },

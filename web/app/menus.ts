@@ -5,6 +5,7 @@ import { ecranPermis, type Ecran } from './ecrans';
 export const ICONE_ECRAN: Readonly<Record<Ecran, string>> = {
   accueil: 'accueil',
   module: 'document',
+  suivi: 'suivi',
   parametres: 'parametres',
   equipe: 'equipe',
   journal: 'journal',
@@ -45,8 +46,12 @@ export const OUTILS_TIROIR_MODULES: readonly EntreeEcran[] = [
   { ecran: 'apropos', libelle: 'À propos' },
 ];
 
+/** The rent ledger, after the five modules. */
+export const ENTREE_SUIVI: EntreeEcran = { ecran: 'suivi', libelle: 'Suivi des loyers', testid: 'nav-suivi-loyers' };
+
 export const OUTILS_TIROIR_PLUS: readonly EntreeEcran[] = [
   { ecran: 'accueil', libelle: 'Tableau de bord' },
+  ENTREE_SUIVI,
   { ecran: 'parametres', libelle: 'Paramètres' },
   { ecran: 'equipe', libelle: 'Équipe & Wi-Fi' },
   { ecran: 'journal', libelle: 'Audit SHA-256' },

@@ -2,6 +2,7 @@
 // module view's mode and dirty flag, and the unsaved-changes guard.
 import { useCallback, useRef, useState } from 'react';
 import type { IdModule } from '../domaine/types';
+import type { IntentionModule } from '../modules/intention-module';
 import type { ModeVue } from '../modules/VueModule';
 import type { Droits } from '../security/droits';
 import { ecranPermis, type Ecran, type Emplacement } from './ecrans';
@@ -15,6 +16,8 @@ export interface EtatNavigation {
   formulaireModifie: boolean;
   modeVue: ModeVue;
   protectionOuverte: boolean;
+  /** What the module just opened is asked to do, until its view takes it. */
+  intention: IntentionModule | null;
 }
 
 const ETAT_INITIAL: EtatNavigation = {
@@ -25,12 +28,15 @@ const ETAT_INITIAL: EtatNavigation = {
   formulaireModifie: false,
   modeVue: 'liste',
   protectionOuverte: false,
+  intention: null,
 };
 
 export interface Navigation {
   etat: EtatNavigation;
   allerA: (ecran: Ecran, reinitialiser?: boolean) => void;
-  ouvrirModule: (moduleId: IdModule) => void;
+  ouvrirModule: (moduleId: IdModule, intention?: IntentionModule) => void;
+  /** The module view took the intention it was opened with. */
+  intentionTraitee: () => void;
   revenir: () => void;
   /** Runs an action that leaves the current form, after the unsaved-changes dialog when it holds changes. */
   garder: (action: () => void) => void;
@@ -56,9 +62,10 @@ export function useNavigation({ droits, modeCollaborateur, surAccueil }: Context
   etatCourant.current = etat;
 
   const arriver = useCallback(
-    (cible: Emplacement, historique: (avant: EtatNavigation) => Emplacement[]) => {
+    (cible: Emplacement, historique: (avant: EtatNavigation) => Emplacement[], intention: IntentionModule | null = null) => {
       setEtat((avant) => ({
         ...avant,
+        intention,
         historique: historique(avant),
         courant: { ecran: cible.ecran, moduleId: cible.moduleId ?? avant.courant.moduleId },
         formulaireModifie: false,
@@ -96,12 +103,14 @@ export function useNavigation({ droits, modeCollaborateur, surAccueil }: Context
   );
 
   const ouvrirModule = useCallback(
-    (moduleId: IdModule) => {
+    (moduleId: IdModule, intention?: IntentionModule) => {
       const cible: Emplacement = { ecran: 'module', moduleId };
-      garder(() => arriver(cible, (avant) => pousserHistorique(avant.historique, avant.courant, cible)));
+      garder(() => arriver(cible, (avant) => pousserHistorique(avant.historique, avant.courant, cible), intention ?? null));
     },
     [arriver, garder],
   );
+
+  const intentionTraitee = useCallback(() => setEtat((avant) => (avant.intention ? { ...avant, intention: null } : avant)), []);
 
   const revenir = useCallback(() => {
     const { historique, cible } = retourHistorique(etatCourant.current.historique, etatCourant.current.courant);
@@ -142,6 +151,7 @@ export function useNavigation({ droits, modeCollaborateur, surAccueil }: Context
     etat,
     allerA,
     ouvrirModule,
+    intentionTraitee,
     revenir,
     garder,
     basculerTiroir,

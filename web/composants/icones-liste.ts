@@ -31,4 +31,5 @@ export const ICONES: Readonly<Record<string, string>> = {
   paiement: 'wallet',
   parametres: 'settings',
   partage: 'share-2',
+  suivi: 'calendar-check',
 };

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { echeances, suiviLoyers } from './grand-livre';
+import { dateDuSuivi, echeances, libelleMois, moisProposes, suiviLoyers } from './grand-livre';
 import type { Fiche } from './types';
 
 const bail = (code: string, entree: string, loyer: number, statut = 'Bail actif'): Fiche => ({
@@ -55,14 +55,14 @@ describe('suiviLoyers', () => {
   it('leaves out closed leases and leases not yet entered, counts unlinked records, sums the figures', () => {
     const suivi = suiviLoyers(
       [bail('A', '05/01/2026', 100000), bail('S', '01/01/2025', 80000, 'Sorti — Caution restituée'), bail('F', '01/05/2026', 90000), bail('C', '10/03/2026', 50000)],
-      [paiement('A', '04/04/2026', 400000), paiement('C', '10/03/2026', 150000), paiement('', '01/04/2026', 70000), paiement('X-INCONNU', '01/04/2026', 70000), paiement('', '01/04/2026', 70000, 'Annulé')],
+      [paiement('A', '04/04/2026', 400000), paiement('C', '10/03/2026', 150000), { ...paiement('', '01/04/2026', 70000), id: 'r1' }, { ...paiement('X-INCONNU', '01/04/2026', 70000), id: 'r2' }, paiement('', '01/04/2026', 70000, 'Annulé')],
       D,
     );
     expect(suivi.lignes.map((ligne) => [ligne.codeBail, ligne.solde, ligne.etat])).toEqual([
       ['A', 0, 'À jour'],
       ['C', -50000, 'Avance'],
     ]);
-    expect(suivi).toMatchObject({ attendu: 150000, encaisse: 400000, taux: 267, arrieres: 0, nonRattaches: 2 });
+    expect(suivi).toMatchObject({ attendu: 150000, encaisse: 400000, taux: 267, arrieres: 0, idsNonRattaches: ['r1', 'r2'] });
   });
 
   it('sorts by balance, largest first, and says when nothing is expected', () => {
@@ -70,5 +70,22 @@ describe('suiviLoyers', () => {
     expect(suivi.lignes.map((ligne) => ligne.codeBail)).toEqual(['G', 'P']);
     expect(suivi).toMatchObject({ arrieres: 400000, taux: 0 });
     expect(suiviLoyers([], [], D)).toMatchObject({ lignes: [], attendu: 0, taux: null, arrieres: 0 });
+  });
+});
+
+describe('months of the ledger', () => {
+  it.each([
+    ['2026-12', '2026-12-14', '2026-12-14'],
+    ['2026-11', '2026-12-14', '2026-11-30'],
+    ['2024-02', '2026-12-14', '2024-02-29'],
+  ])('%s seen on %s is the ledger at %s', (mois, aujourdhui, date) => {
+    expect(dateDuSuivi(mois, aujourdhui)).toBe(date);
+  });
+
+  it('offers the months from the earliest entry, a year back at least, newest first', () => {
+    expect(moisProposes([], '2026-03-14')).toEqual(['2026-03', '2026-02', '2026-01', '2025-12', '2025-11', '2025-10', '2025-09', '2025-08', '2025-07', '2025-06', '2025-05', '2025-04', '2025-03']);
+    expect(moisProposes([{ date_entree: '15/11/2024' }, { date_entree: '01/01/2030' }], '2026-03-14').at(-1)).toBe('2024-11');
+    expect(moisProposes([{ date_entree: '15/11/1990' }], '2026-03-14')).toHaveLength(121);
+    expect(libelleMois('2026-12')).toBe('Décembre 2026');
   });
 });

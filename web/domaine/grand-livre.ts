@@ -2,6 +2,7 @@
 // what was paid against it, and since when it is late. Payments settle the oldest
 // due dates first. Dates are ISO texts ("2026-12-14"); records are read as stored.
 import { estStatutAnnule } from './avertissements';
+import { NOMS_MOIS } from './calendrier';
 import { validerDateFr } from './dates';
 import type { Fiche } from './types';
 import { nombreValeur, texteValeur } from './valeurs-fiche';
@@ -12,6 +13,8 @@ export const STATUT_RELANCE = 'Relance envoyée';
 export type EtatSuivi = 'À jour' | 'Avance' | 'En retard';
 
 export interface LigneSuivi {
+  /** The lease record's id. */
+  readonly idBail: string;
   readonly codeBail: string;
   readonly locataire: string;
   readonly logement: string;
@@ -38,8 +41,8 @@ export interface SuiviLoyers {
   /** Collected over expected this month in whole percent; null when nothing is expected. */
   readonly taux: number | null;
   readonly arrieres: number;
-  /** Rent records not linked to any lease (cancelled ones apart). */
-  readonly nonRattaches: number;
+  /** The ids of the rent records linked to no lease (cancelled ones apart). */
+  readonly idsNonRattaches: readonly string[];
 }
 
 const JOUR_MS = 86_400_000;
@@ -65,6 +68,33 @@ const numeroJour = (iso: string) => {
 export function finDeMois(iso: string): string {
   const [annee, mois] = partiesIso(iso);
   return versIso(annee, mois, dernierJour(annee, mois));
+}
+
+/** "Décembre 2026" for "2026-12". */
+export function libelleMois(mois: string): string {
+  const [annee, numero] = mois.split('-').map(Number) as [number, number];
+  return `${NOMS_MOIS[numero - 1] ?? ''} ${annee}`;
+}
+
+/** The ledger's date for a month ("2026-12"): today in the current month, else the month's last day. */
+export function dateDuSuivi(mois: string, aujourdhui: string): string {
+  return aujourdhui.startsWith(mois) ? aujourdhui : finDeMois(`${mois}-01`);
+}
+
+/** The months the ledger offers, newest first: from the earliest lease entry (a year back at least, ten at most) to the current month. */
+export function moisProposes(baux: readonly Fiche[], aujourdhui: string): string[] {
+  const [annee, mois] = partiesIso(aujourdhui);
+  const rangDe = (iso: string) => {
+    const [a, m] = partiesIso(iso);
+    return a * 12 + m - 1;
+  };
+  const dernier = annee * 12 + mois - 1;
+  const entrees = baux.map((bail) => isoFiche(bail.date_entree)).filter((d): d is string => d !== null && d <= aujourdhui);
+  const premier = Math.max(Math.min(dernier - 12, ...entrees.map(rangDe)), dernier - 120);
+  return Array.from({ length: dernier - premier + 1 }, (_, i) => {
+    const rang = dernier - i;
+    return versIso(Math.floor(rang / 12), (rang % 12) + 1, 1).slice(0, 7);
+  });
 }
 
 /**
@@ -128,6 +158,7 @@ function ligneBail(bail: Fiche, paiements: readonly Fiche[], date: string): Lign
     .filter((d): d is string => d !== null && d <= date)
     .sort();
   return {
+    idBail: texteValeur(bail.id),
     codeBail: codeDe(bail, 'code_bail'),
     locataire: texteValeur(bail.locataire_nom).trim(),
     logement: texteValeur(bail.logement_occupe).trim(),
@@ -172,6 +203,8 @@ export function suiviLoyers(baux: readonly Fiche[], loyers: readonly Fiche[], da
     encaisse,
     taux: attendu > 0 ? Math.round((encaisse / attendu) * 100) : null,
     arrieres: lignes.reduce((total, ligne) => total + Math.max(0, ligne.solde), 0),
-    nonRattaches: loyers.filter((loyer) => !estStatutAnnule(loyer.statut) && !codesBaux.has(codeDe(loyer, 'code_bail'))).length,
+    idsNonRattaches: loyers
+      .filter((loyer) => !estStatutAnnule(loyer.statut) && !codesBaux.has(codeDe(loyer, 'code_bail')))
+      .map((loyer) => texteValeur(loyer.id)),
   };
 }

@@ -58,6 +58,7 @@ describe('recherche et filtre', () => {
     ['une date de modification', { recherche: '2026-01-03' }, ['LOG-DMX-003']],
     ['un montant calculé', { recherche: '840000' }, ['LOG-DMX-003']],
     ['des espaces seulement', { recherche: '   ' }, ['LOG-DMX-001', 'LOG-DMX-002', 'LOG-DMX-003']],
+    ['une restriction, avant la recherche', { restriction: { ids: ['ex-module1-1', 'ex-module1-3'], libelle: 'Choix' }, recherche: 'reserve' }, ['LOG-DMX-003']],
     ['rien', { recherche: 'moungali', filtreStatut: 'Réservé' }, []],
   ])('%s', (_cas, autres, attendus) => {
     expect(codes(fichesAffichees(exemples('module1'), logements, criteres(autres), estMontant))).toEqual(attendus);

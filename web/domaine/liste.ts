@@ -19,6 +19,13 @@ export interface CriteresListe {
   /** The key of the sort column, or empty for the loading order. */
   readonly triColonne: string;
   readonly triSens: SensTri;
+  /** Only these records, a choice made elsewhere (the rent records linked to no lease, say), named by `libelle`. */
+  readonly restriction?: RestrictionListe | undefined;
+}
+
+export interface RestrictionListe {
+  readonly ids: readonly string[];
+  readonly libelle: string;
 }
 
 /** Whether a field holds money: shown and sorted as an amount. */
@@ -110,7 +117,9 @@ export function fichesAffichees(
   criteres: CriteresListe,
   estMontant: EstMontant,
 ): readonly Fiche[] {
-  const dansPeriode = filtrerParPeriode(filtrerParStatut(fiches, module, criteres.filtreStatut), cleDatePeriode(module), criteres.periode ?? PERIODE_VIDE);
+  const ids = criteres.restriction ? new Set(criteres.restriction.ids) : null;
+  const retenues = ids ? fiches.filter((fiche) => ids.has(texteValeur(fiche.id))) : fiches;
+  const dansPeriode = filtrerParPeriode(filtrerParStatut(retenues, module, criteres.filtreStatut), cleDatePeriode(module), criteres.periode ?? PERIODE_VIDE);
   const trouvees = rechercher(dansPeriode, criteres.recherche);
   if (criteres.triColonne === '') return trouvees;
   return trierFiches(trouvees, module, criteres.triColonne, criteres.triSens, estMontant);
@@ -119,7 +128,7 @@ export function fichesAffichees(
 /** Whether two criteria keep the same records (they may differ in sort only). */
 export function memesFiltres(a: CriteresListe, b: CriteresListe): boolean {
   const [pa, pb] = [a.periode ?? PERIODE_VIDE, b.periode ?? PERIODE_VIDE];
-  return a.recherche === b.recherche && a.filtreStatut === b.filtreStatut && pa.du === pb.du && pa.au === pb.au;
+  return a.recherche === b.recherche && a.filtreStatut === b.filtreStatut && pa.du === pb.du && pa.au === pb.au && a.restriction === b.restriction;
 }
 
 /** What the indicators count: the displayed records that are not samples, or all of them when only samples are shown. */

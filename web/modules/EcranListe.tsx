@@ -66,6 +66,16 @@ export function EcranListe(p: Props) {
         alignement={<BoutonAlignement module={module} alignement={p.alignement} affichees={affichees} />}
       />
       {p.message && <Banniere message={p.message} fermer={p.fermerMessage} testid="message-info-module" />}
+      {liste.criteres.restriction && (
+        <p className="korval-restriction" data-testid="restriction-liste">
+          <span>
+            {liste.criteres.restriction.libelle} ({liste.criteres.restriction.ids.length})
+          </span>
+          <button type="button" className="korval-btn" onClick={() => liste.changerCriteres({ restriction: undefined })}>
+            Tout afficher
+          </button>
+        </p>
+      )}
       <FiltrePeriode
         module={module}
         libelleDate={module.champs.find((champ) => champ.cle === cleDate)?.libelle ?? cleDate}

@@ -13,6 +13,7 @@ import { focaliserPremiereErreur, useFocusVue } from './useFocusVue';
 import { EcranListe } from './EcranListe';
 import { FicheDetail } from './FicheDetail';
 import { FormulaireFiche } from './FormulaireFiche';
+import type { IntentionModule } from './intention-module';
 import type { ConservationSaisie } from './saisie-conservee';
 import { libellePeriode, PERIODE_VIDE } from '../domaine/periode';
 import { cleCode } from '../domaine/reperes-module';
@@ -46,6 +47,9 @@ export interface ProprietesVueModule {
   collaborateur?: AccesCollaborateur;
   /** Keeps the open form's edits across a lock. */
   conservation?: ConservationSaisie;
+  /** What the screen that opened the module asks of it, taken once the list is loaded. */
+  intention?: IntentionModule | null;
+  intentionTraitee?: () => void;
 }
 
 interface Confirmation {
@@ -103,8 +107,8 @@ export function VueModule(p: ProprietesVueModule) {
     liste.memoriserDefilement();
     setMode(suivant);
   };
-  const nouveau = () => {
-    formulaire.ouvrirNouveau();
+  const nouveau = (prerempli?: Fiche) => {
+    formulaire.ouvrirNouveau(prerempli);
     quitterVers('formulaire');
   };
   const modifier = (fiche: Fiche) => {
@@ -115,6 +119,19 @@ export function VueModule(p: ProprietesVueModule) {
     setFicheCourante(fiche);
     quitterVers('fiche');
   };
+
+  const { intention, intentionTraitee } = p;
+  useEffect(() => {
+    if (!intention || liste.chargement) return;
+    intentionTraitee?.();
+    if (intention.type === 'ouvrir') {
+      const fiche = liste.fiches.find((candidate) => texteValeur(candidate.id) === intention.id);
+      if (fiche) ouvrir(fiche);
+    } else if (intention.type === 'nouvelle') {
+      if (p.droits.peutEcrire) nouveau(intention.valeurs);
+    } else liste.changerCriteres({ restriction: { ids: intention.ids, libelle: intention.libelle } });
+    // Taken once, when the records are there.
+  }, [intention, liste.chargement]);
 
   const revenirALaListe = () => {
     formulaire.reinitialiser();
@@ -207,7 +224,7 @@ export function VueModule(p: ProprietesVueModule) {
           message={message}
           fermerMessage={() => setMessage(null)}
           csv={csv}
-          nouveau={nouveau}
+          nouveau={() => nouveau()}
           ouvrir={ouvrir}
           modifier={modifier}
           alignement={alignement}

@@ -36,7 +36,7 @@ export interface Formulaire {
   erreurs: ErreursFiche;
   edition: boolean;
   modifie: boolean;
-  ouvrirNouveau: () => void;
+  ouvrirNouveau: (prerempli?: Fiche) => void;
   ouvrirEdition: (fiche: Fiche) => void;
   changer: (cle: string, valeur: unknown) => void;
   enregistrer: () => Promise<ResultatEnregistrement>;
@@ -65,8 +65,9 @@ export function useFormulaire({ module, formation, ecriture, devise }: Contexte)
   const brouillon = cleBrouillon(module, formation);
   const calculees = useMemo(() => avecChampsCalcules(module, valeurs), [module, valeurs]);
 
-  const ouvrirNouveau = useCallback(() => {
-    const depart = ficheSimple(lireBrouillon(brouillon));
+  // A record started elsewhere (`prerempli`) replaces the kept draft; either way, defaults fill the gaps.
+  const ouvrirNouveau = useCallback((prerempli?: Fiche) => {
+    const depart = ficheSimple(prerempli ?? lireBrouillon(brouillon));
     const defauts = valeursParDefaut(module);
     for (const champ of module.champs) {
       const valeur = depart[champ.cle];

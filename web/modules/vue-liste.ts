@@ -15,7 +15,8 @@ export type Tri = Pick<CriteresListe, 'triColonne' | 'triSens'>;
 // each module afresh.
 const vuesSauvegardees = new Map<string, EtatVueListe>();
 
-export function sauvegarderVue(idModule: string, etat: EtatVueListe): void {
+/** A restriction made by another screen lasts while the list is open, never into the next opening. */
+export function sauvegarderVue(idModule: string, { restriction: _restriction, ...etat }: EtatVueListe): void {
   vuesSauvegardees.set(idModule, etat);
 }
 

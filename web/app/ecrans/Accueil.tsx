@@ -3,12 +3,22 @@ import type { CompteursModules } from '../../db/compteurs';
 import { generer_exemples } from '../../db/exemples';
 import { paysParCode } from '../../domaine/pays';
 import { MODULES } from '../../domaine/catalogue';
+import { CarteSuiviLoyers } from '../../modules/CarteSuiviLoyers';
+import type { TablesRecues } from '../../wifi/collaborateur/types';
 import { libelleRole } from '../../security/droits';
 import { useCoquille } from '../contexte';
 import { Banniere } from '../../composants/Banniere';
 import { Icone } from '../../composants/Icone';
 
-export function Accueil({ compteurs, rafraichir }: { compteurs: CompteursModules | null; rafraichir: () => Promise<void> }) {
+interface Props {
+  compteurs: CompteursModules | null;
+  rafraichir: () => Promise<void>;
+  formation: boolean;
+  /** In a collaborator's browser: the owner's tables. */
+  recues?: TablesRecues;
+}
+
+export function Accueil({ compteurs, rafraichir, formation, recues }: Props) {
   const { compte, droits, structure, modeCollaborateur, disposition, navigation } = useCoquille();
   const [erreur, setErreur] = useState<string | null>(null);
   const [occupe, setOccupe] = useState(false);
@@ -63,6 +73,7 @@ export function Accueil({ compteurs, rafraichir }: { compteurs: CompteursModules
           <span className="korval-kpi-libelle">Modules intégrés</span>
           <strong className="korval-kpi-valeur">{MODULES.length}</strong>
         </div>
+        <CarteSuiviLoyers devise={structure.devise} formation={formation} {...(recues ? { recues } : {})} ouvrir={() => navigation.allerA('suivi')} />
       </div>
       <h3 className="korval-sous-titre">Accès rapide aux cinq modules</h3>
       <div className="korval-acces-rapide">

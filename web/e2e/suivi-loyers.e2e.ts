@@ -1,0 +1,141 @@
+import { execFileSync } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import { expect, test, type Page } from '@playwright/test';
+import { ajouterFicheBrute } from './donnees';
+import { capturer, creerProprietaire } from './outils';
+
+// On 14/12/2026: BAIL-A paid every month, BAIL-B two months behind, BAIL-C in credit.
+const AUJOURDHUI = new Date('2026-12-14T10:00:00');
+const meta = (id: string) => ({ id, est_exemple: false, est_formation: false, version_enregistrement: 1, cree_le: '2026-12-01T08:00:00.000Z', modifie_le: '2026-12-01T08:00:00.000Z' });
+const bail = (code: string, entree: string, loyer: number, locataire: string, logement: string) => ({
+  ...meta(`bail-${code}`),
+  code_bail: code,
+  date_entree: entree,
+  date_echeance_bail: '31/12/2027',
+  locataire_nom: locataire,
+  logement_occupe: logement,
+  quantite: 1,
+  prix_unitaire: loyer,
+  montant_total: loyer,
+  statut: 'Bail actif',
+});
+let numero = 0;
+const loyer = (code: string, date: string, montant: number) => ({
+  ...meta(`loyer-${++numero}`),
+  code_quittance: `LOY-2026-${String(numero).padStart(4, '0')}`,
+  code_bail: code,
+  date_echeance: date,
+  date_paiement: date,
+  logement_locataire: code,
+  quantite: 1,
+  prix_unitaire: montant,
+  montant_verse: montant,
+  statut: 'Payé — Quittance émise',
+});
+
+async function preparer(page: Page) {
+  await page.clock.setFixedTime(AUJOURDHUI);
+  await creerProprietaire(page);
+  await ajouterFicheBrute(page, 'mes_logements', { ...meta('bien-1'), code_bien: 'LOG-1', designation_bien: 'Studio Bacongo', quartier_adresse: 'Bacongo', statut: 'Loué' });
+  for (const fiche of [
+    { ...bail('BAIL-A', '05/10/2026', 100000, 'Awa Diallo', 'Studio Bacongo'), code_bien: 'LOG-1' },
+    bail('BAIL-B', '10/09/2026', 80000, 'Bruno Mabiala', 'Chambre Poto-Poto'),
+    bail('BAIL-C', '01/12/2026', 50000, 'Chantal Okemba', 'Appartement Moungali'),
+  ])
+    await ajouterFicheBrute(page, 'locataires_baux', fiche);
+  for (const fiche of [
+    loyer('BAIL-A', '05/10/2026', 100000),
+    loyer('BAIL-A', '05/11/2026', 100000),
+    loyer('BAIL-A', '05/12/2026', 100000),
+    loyer('BAIL-B', '10/09/2026', 80000),
+    loyer('BAIL-B', '10/10/2026', 80000),
+    loyer('BAIL-C', '01/12/2026', 150000),
+    loyer('', '02/12/2026', 25000),
+  ])
+    await ajouterFicheBrute(page, 'loyers_quittances', fiche);
+  // The session survives the reload, which reads the records stored around the application.
+  await page.reload();
+  await expect(page.getByTestId('accueil')).toBeVisible();
+}
+
+const espaces = (texte: string | null) => (texte ?? '').replace(/\s+/g, ' ');
+
+test('le suivi des loyers dit qui doit quoi depuis quand, comme le tableau de bord, et s’imprime', async ({ page }) => {
+  await preparer(page);
+  await expect(page.getByTestId('kpi-suivi-loyers')).toContainText(/250\s000\sFCFA\s\/\s230\s000\sFCFA/);
+  await expect(page.getByTestId('kpi-suivi-loyers')).toContainText(/Arriérés 160\s000\sFCFA/);
+  await page.getByTestId('kpi-suivi-loyers').click();
+  await expect(page.getByTestId('ecran-suivi-loyers')).toBeVisible();
+
+  const chiffres = Object.fromEntries(
+    await Promise.all(['suivi-attendu', 'suivi-encaisse', 'suivi-taux', 'suivi-arrieres'].map(async (id) => [id, espaces(await page.getByTestId(id).locator('strong').textContent())])),
+  );
+  expect(chiffres).toEqual({ 'suivi-attendu': '230 000 FCFA', 'suivi-encaisse': '250 000 FCFA', 'suivi-taux': '109 %', 'suivi-arrieres': '160 000 FCFA' });
+  const lignes = page.locator('[data-testid^="suivi-ligne-"]');
+  await expect(lignes).toHaveCount(3);
+  expect(await lignes.evaluateAll((rangs) => rangs.map((rang) => rang.getAttribute('data-testid')))).toEqual(['suivi-ligne-BAIL-B', 'suivi-ligne-BAIL-A', 'suivi-ligne-BAIL-C']);
+  expect(espaces(await page.getByTestId('suivi-ligne-BAIL-B').textContent())).toContain('10/11/2026 (34 j)');
+  await expect(page.getByTestId('suivi-ligne-BAIL-B')).toContainText('En retard');
+  await expect(page.getByTestId('suivi-ligne-BAIL-A')).toContainText('À jour');
+  await expect(page.getByTestId('suivi-ligne-BAIL-C')).toContainText(/Crédit 100\s000\sFCFA/);
+  await expect(page.getByTestId('suivi-ligne-BAIL-C')).toContainText('Avance');
+  await page.getByTestId('suivi-retard-seulement').check();
+  await expect(lignes).toHaveCount(1);
+  await page.getByTestId('suivi-retard-seulement').uncheck();
+
+  // The previous month: BAIL-C had not entered yet, BAIL-B was one month behind.
+  await page.getByTestId('suivi-mois').selectOption('2026-11');
+  await expect(lignes).toHaveCount(2);
+  await expect(page.getByTestId('suivi-arrieres')).toContainText(/80\s000\sFCFA/);
+  await page.getByTestId('suivi-mois').selectOption('2026-12');
+
+  mkdirSync('build/playwright', { recursive: true });
+  const attente = page.waitForEvent('download');
+  await page.getByTestId('suivi-pdf').click();
+  const chemin = 'build/playwright/suivi-loyers.pdf';
+  await (await attente).saveAs(chemin);
+  const texte = execFileSync('pdftotext', ['-layout', chemin, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+  expect(texte).toContain('SUIVI DES LOYERS — DÉCEMBRE 2026 (AU 14/12/2026)');
+  expect(texte).toMatch(/BAIL-B Bruno Mabiala Chambre Poto- ?80 000 FCFA 80 000 FCFA 0 FCFA 160 000 FCFA 10\/11\/2026 \(34 j\) En retard/);
+  expect(texte).toMatch(/Total 230 000 FCFA 250 000 FCFA Arriérés : 160 000/);
+  expect(execFileSync('pdfinfo', [chemin], { encoding: 'utf8' })).toMatch(/841\.8\d x 595\.2\d pts/);
+
+  await page.getByTestId('suivi-non-rattaches').click();
+  await expect(page.getByTestId('restriction-liste')).toContainText('Encaissements non rattachés à un bail (1)');
+  await expect(page.getByTestId('liste-module3').locator('tbody tr')).toHaveCount(1);
+});
+
+test('une ligne du suivi ouvre le bail, et son bouton commence l’encaissement du loyer dû', async ({ page }) => {
+  await preparer(page);
+  await page.getByTestId('nav-suivi-loyers').click();
+  await page.getByTestId('suivi-ligne-BAIL-B').locator('td').first().click();
+  await expect(page.getByTestId('fiche-module2')).toContainText('Bruno Mabiala');
+  await page.getByTestId('nav-suivi-loyers').click();
+  await page.getByTestId('suivi-encaisser-BAIL-B').click();
+  await expect(page.getByTestId('champ-prix_unitaire')).toHaveValue(/80\s?000/);
+  await expect(page.getByTestId('champ-date_paiement')).toHaveValue('14/12/2026');
+  await expect(page.getByTestId('champ-date_echeance')).toHaveValue('10/11/2026');
+  await expect(page.getByTestId('champ-periode_loyer')).toHaveValue('Novembre 2026');
+});
+
+for (const [largeur, hauteur] of [
+  [1366, 768],
+  [390, 844],
+] as const)
+  test(`le suivi des loyers se lit à ${largeur} px, dans les deux thèmes`, async ({ page }) => {
+    await page.setViewportSize({ width: largeur, height: hauteur });
+    await preparer(page);
+    if (largeur < 640) {
+      await page.getByTestId('btn-nav-plus').click();
+      await page.getByTestId('drawer-plus').getByTestId('nav-suivi-loyers').click();
+    } else await page.getByTestId('nav-suivi-loyers').click();
+    await expect(page.getByTestId('suivi-ligne-BAIL-B')).toBeVisible();
+    expect(await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth)).toBe(0);
+    await capturer(page, `suivi-loyers-${largeur}-clair`);
+    await page.getByTestId('suivi-onglet-rentabilite').click();
+    await expect(page.getByTestId('rentabilite-ligne-LOG-1')).toContainText(/300\s000\sFCFA.*3 \/ 12 mois/);
+    await capturer(page, `suivi-rentabilite-${largeur}-clair`);
+    await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'sombre'));
+    await page.getByTestId('suivi-onglet-loyers').click();
+    await capturer(page, `suivi-loyers-${largeur}-sombre`);
+  });
