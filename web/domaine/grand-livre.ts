@@ -128,18 +128,43 @@ export function bailEnCours(bail: Fiche, date: string): boolean {
 /** The date a rent record counts at: its payment date, else its due date. */
 export const datePaiement = (loyer: Fiche): string | null => isoFiche(loyer.date_paiement) ?? isoFiche(loyer.date_echeance);
 
-function ligneBail(bail: Fiche, paiements: readonly Fiche[], date: string): LigneSuivi {
-  const loyerMensuel = montant(bail.prix_unitaire);
-  const dues = echeances(isoFiche(bail.date_entree)!, date);
+/** A rent record as the ledger reads it: parsed once, whatever the date asked. */
+interface Paiement {
+  readonly montant: number;
+  /** Null for a record with no date at all: money received, counted in no month. */
+  readonly date: string | null;
+  readonly relance: boolean;
+}
+
+/** A lease as the ledger reads it. */
+interface BailLu {
+  readonly fiche: Fiche;
+  readonly code: string;
+  readonly entree: string | null;
+  readonly sorti: boolean;
+  readonly loyerMensuel: number;
+  readonly paiements: readonly Paiement[];
+}
+
+/** The leases and their rent records read once; `suiviAu` then computes any date from it. */
+export interface SuiviPrepare {
+  readonly baux: readonly BailLu[];
+  readonly idsNonRattaches: readonly string[];
+}
+
+function ligneBail(bail: BailLu, date: string): LigneSuivi {
+  const { loyerMensuel } = bail;
+  const dues = echeances(bail.entree!, date);
   const moisCourant = date.slice(0, 7);
-  const comptes = paiements.filter((paiement) => !estStatutAnnule(paiement.statut));
-  const datees = comptes.map((paiement) => ({ paiement, date: datePaiement(paiement) }));
-  // A record with no date at all is money received: it counts, but in no month.
-  const jusquA = datees.filter((d) => d.date === null || d.date <= date);
-  const paye = jusquA.reduce((total, d) => total + montant(d.paiement.montant_verse), 0);
-  const payeCeMois = jusquA
-    .filter((d) => d.date?.startsWith(moisCourant))
-    .reduce((total, d) => total + montant(d.paiement.montant_verse), 0);
+  let paye = 0;
+  let payeCeMois = 0;
+  let derniereRelance: string | null = null;
+  for (const paiement of bail.paiements) {
+    if (paiement.date !== null && paiement.date > date) continue;
+    if (paiement.relance && paiement.date !== null && (derniereRelance === null || paiement.date > derniereRelance)) derniereRelance = paiement.date;
+    paye += paiement.montant;
+    if (paiement.date?.startsWith(moisCourant)) payeCeMois += paiement.montant;
+  }
   const solde = dues.length * loyerMensuel - paye;
 
   let reste = paye;
@@ -152,16 +177,11 @@ function ligneBail(bail: Fiche, paiements: readonly Fiche[], date: string): Lign
     }
   }
   if (solde <= 0) retardDepuis = null;
-  const relances = paiements
-    .filter((paiement) => texteValeur(paiement.statut).trim() === STATUT_RELANCE)
-    .map(datePaiement)
-    .filter((d): d is string => d !== null && d <= date)
-    .sort();
   return {
-    idBail: texteValeur(bail.id),
-    codeBail: codeDe(bail, 'code_bail'),
-    locataire: texteValeur(bail.locataire_nom).trim(),
-    logement: texteValeur(bail.logement_occupe).trim(),
+    idBail: texteValeur(bail.fiche.id),
+    codeBail: bail.code,
+    locataire: texteValeur(bail.fiche.locataire_nom).trim(),
+    logement: texteValeur(bail.fiche.logement_occupe).trim(),
     loyerMensuel,
     duCeMois: dues.filter((due) => due.startsWith(moisCourant)).length * loyerMensuel,
     payeCeMois,
@@ -169,7 +189,7 @@ function ligneBail(bail: Fiche, paiements: readonly Fiche[], date: string): Lign
     retardDepuis,
     joursRetard: retardDepuis === null ? 0 : numeroJour(date) - numeroJour(retardDepuis),
     etat: solde > 0 ? 'En retard' : solde < 0 ? 'Avance' : 'À jour',
-    derniereRelance: relances.at(-1) ?? null,
+    derniereRelance,
   };
 }
 
@@ -186,13 +206,34 @@ function parCode(fiches: readonly Fiche[], cle: string): Map<string, Fiche[]> {
   return groupes;
 }
 
-/** The ledger at `date` (ISO) of the leases, from the rent records linked to them by `code_bail`. */
-export function suiviLoyers(baux: readonly Fiche[], loyers: readonly Fiche[], date: string): SuiviLoyers {
-  const paiementsParBail = parCode(loyers, 'code_bail');
-  const codesBaux = new Set(baux.map((bail) => codeDe(bail, 'code_bail')).filter(Boolean));
-  const lignes = baux
-    .filter((bail) => bailEnCours(bail, date))
-    .map((bail) => ligneBail(bail, paiementsParBail.get(codeDe(bail, 'code_bail')) ?? [], date))
+/** Reads the leases and the rent records linked to them by `code_bail` (cancelled records left out). */
+export function preparerSuivi(baux: readonly Fiche[], loyers: readonly Fiche[]): SuiviPrepare {
+  const comptes = loyers.filter((loyer) => !estStatutAnnule(loyer.statut));
+  const paiementsParBail = parCode(comptes, 'code_bail');
+  const lus = baux.map((fiche): BailLu => {
+    const code = codeDe(fiche, 'code_bail');
+    return {
+      fiche,
+      code,
+      entree: isoFiche(fiche.date_entree),
+      sorti: texteValeur(fiche.statut).trim() === STATUT_BAIL_SORTI,
+      loyerMensuel: montant(fiche.prix_unitaire),
+      paiements: (paiementsParBail.get(code) ?? []).map((loyer) => ({
+        montant: montant(loyer.montant_verse),
+        date: datePaiement(loyer),
+        relance: texteValeur(loyer.statut).trim() === STATUT_RELANCE,
+      })),
+    };
+  });
+  const codesBaux = new Set(lus.map((bail) => bail.code).filter(Boolean));
+  return { baux: lus, idsNonRattaches: comptes.filter((loyer) => !codesBaux.has(codeDe(loyer, 'code_bail'))).map((loyer) => texteValeur(loyer.id)) };
+}
+
+/** The ledger at `date` (ISO) of prepared leases: those entered by then and not closed. */
+export function suiviAu(prepare: SuiviPrepare, date: string): SuiviLoyers {
+  const lignes = prepare.baux
+    .filter((bail) => bail.entree !== null && bail.entree <= date && !bail.sorti)
+    .map((bail) => ligneBail(bail, date))
     .sort((a, b) => b.solde - a.solde || a.codeBail.localeCompare(b.codeBail, 'fr'));
   const attendu = lignes.reduce((total, ligne) => total + ligne.duCeMois, 0);
   const encaisse = lignes.reduce((total, ligne) => total + ligne.payeCeMois, 0);
@@ -203,8 +244,11 @@ export function suiviLoyers(baux: readonly Fiche[], loyers: readonly Fiche[], da
     encaisse,
     taux: attendu > 0 ? Math.round((encaisse / attendu) * 100) : null,
     arrieres: lignes.reduce((total, ligne) => total + Math.max(0, ligne.solde), 0),
-    idsNonRattaches: loyers
-      .filter((loyer) => !estStatutAnnule(loyer.statut) && !codesBaux.has(codeDe(loyer, 'code_bail')))
-      .map((loyer) => texteValeur(loyer.id)),
+    idsNonRattaches: prepare.idsNonRattaches,
   };
+}
+
+/** The ledger at `date` (ISO) of the leases, from the rent records linked to them by `code_bail`. */
+export function suiviLoyers(baux: readonly Fiche[], loyers: readonly Fiche[], date: string): SuiviLoyers {
+  return suiviAu(preparerSuivi(baux, loyers), date);
 }

@@ -8,7 +8,7 @@ import type { Structure } from '../documents/identite';
 import { imprimerDocument } from '../documents/imprimer';
 import { ISSUE_EXPORT, ISSUE_IMPRESSION, messageDocument, messageErreur } from '../documents/messages-documents';
 import { dateDuJour, isoVersFr } from '../domaine/dates';
-import { dateDuSuivi, isoFiche, libelleMois, moisProposes, suiviLoyers, type LigneSuivi } from '../domaine/grand-livre';
+import { dateDuSuivi, isoFiche, libelleMois, moisProposes, preparerSuivi, suiviAu, type LigneSuivi } from '../domaine/grand-livre';
 import { formaterMontant } from '../domaine/montants';
 import type { IdModule } from '../domaine/types';
 import type { Droits } from '../security/droits';
@@ -83,10 +83,8 @@ function LoyersDuMois(p: Props & { registres: NonNullable<ReturnType<typeof useR
   const [retardSeulement, setRetardSeulement] = useState(false);
   const [message, setMessage] = useState<string | null>(null);
   const [occupe, setOccupe] = useState(false);
-  const suivi = useMemo(
-    () => suiviLoyers(registres.module2, registres.module3, dateDuSuivi(moisChoisi, aujourdhui)),
-    [registres, moisChoisi, aujourdhui],
-  );
+  const prepare = useMemo(() => preparerSuivi(registres.module2, registres.module3), [registres]);
+  const suivi = useMemo(() => suiviAu(prepare, dateDuSuivi(moisChoisi, aujourdhui)), [prepare, moisChoisi, aujourdhui]);
   const lignes = retardSeulement ? suivi.lignes.filter((ligne) => ligne.etat === 'En retard') : suivi.lignes;
   const m = (valeur: number) => formaterMontant(valeur, structure.devise);
   const idsNonRattaches = useMemo(() => new Set(suivi.idsNonRattaches), [suivi]);
