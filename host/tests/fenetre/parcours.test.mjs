@@ -7,7 +7,7 @@ import { id } from './ouverture.mjs';
 import { SessionPilotee } from './webdriver.mjs';
 
 
-test('assistant, tableau de bord, exemples, verrouillage et redémarrage', async () => {
+test('assistant, tableau de bord, exemples, suivi des loyers, verrouillage et redémarrage', async () => {
   const env = environnement(await maisonTemporaire());
   const premiere = await SessionPilotee.ouvrir({ binaire: PILOTABLE, env });
   try {
@@ -20,6 +20,10 @@ test('assistant, tableau de bord, exemples, verrouillage et redémarrage', async
 
     await premiere.cliquer(id('charger-exemples-accueil'));
     await premiere.attendreTexte(id('kpi-total-fiches'), /15/);
+    await premiere.attendreTexte(id('kpi-suivi-loyers'), /Loyers du mois/);
+    await premiere.cliquer(id('nav-suivi-loyers'));
+    await premiere.attendreTexte(id('suivi-attendu'), /Attendu ce mois/);
+    await premiere.cliquer(id('nav-accueil'));
 
     await premiere.cliquer(id('bouton-verrouiller'));
     await premiere.attendreTexte(id('ecran-connexion'), /Session verrouillée manuellement\./);
