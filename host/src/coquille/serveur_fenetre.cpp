@@ -102,11 +102,14 @@ void ecouter(std::shared_ptr<Etat> etat, plateforme::Socket ecoute) {
   reserve->fermer();
 }
 
+// The usual cause is the application itself, already open: its second start meets
+// the port before the data folder's lock.
 std::string refus_port(std::uint16_t port, const std::string& raison) {
   return "le port " + std::to_string(port) +
          " de 127.0.0.1, où la fenêtre trouve l'interface et ses données, ne peut pas être "
          "ouvert (" + raison +
-         ") ; fermez le programme qui l'occupe, puis relancez l'application";
+         ") : si KORVAL Domaris Pro est déjà ouvert, utilisez sa fenêtre ; sinon, fermez le "
+         "programme qui occupe ce port, puis relancez l'application";
 }
 
 }  // namespace
