@@ -72,10 +72,10 @@ TEST_F(ServeurFenetreTest, DonneLesFichiersEmbarquesParGetEtHead) {
 }
 
 TEST_F(ServeurFenetreTest, RienHorsDesFichiersEmbarques) {
-  for (const char* chemin : {"/absent.js", "/assets/", "/assets", "//index.html", "/index.html/",
-                             "/../index.html", "/%2e%2e/index.html", "/assets/../index.html",
-                             "/assets/..%2F..%2Fetc%2Fpasswd", "/api/wifi/info",
-                             "/rejoindre-equipe", "http://127.0.0.1/index.html"}) {
+  for (const char* chemin :
+       {"/absent.js", "/assets/", "/assets", "//index.html", "/index.html/", "/../index.html",
+        "/%2e%2e/index.html", "/assets/../index.html", "/assets/..%2F..%2Fetc%2Fpasswd",
+        "/api/wifi/info", "/rejoindre-equipe", "http://127.0.0.1/index.html"}) {
     SCOPED_TRACE(chemin);
     const auto reponse = demander("GET", chemin);
     EXPECT_EQ(reponse.tete, tete(404, "Not Found", "text/plain", 9));
@@ -93,9 +93,9 @@ TEST_F(ServeurFenetreTest, SeulsGetEtHeadSontAdmis) {
 
 TEST_F(ServeurFenetreTest, HoteAutreQueLaFenetreRefuse) {
   const std::string port = std::to_string(serveur_->port());
-  const std::string autre_port = std::to_string(serveur_->port() == 65535 ? 1 : serveur_->port() + 1);
-  for (const std::string& hote :
-       {"127.0.0.1:" + port, "localhost:" + port, "LocalHost:" + port}) {
+  const std::string autre_port =
+      std::to_string(serveur_->port() == 65535 ? 1 : serveur_->port() + 1);
+  for (const std::string& hote : {"127.0.0.1:" + port, "localhost:" + port, "LocalHost:" + port}) {
     SCOPED_TRACE(hote);
     EXPECT_EQ(demander("GET", "/", hote).code, 200);
   }

@@ -85,8 +85,8 @@ void ecouter(std::shared_ptr<Etat> etat, plateforme::Socket ecoute) {
   while (etat->actif) {
     {
       std::unique_lock verrou(etat->verrou);
-      etat->place_rendue.wait(verrou,
-                              [&] { return !etat->actif || etat->en_cours < Etat::kConnexionsMax; });
+      etat->place_rendue.wait(
+          verrou, [&] { return !etat->actif || etat->en_cours < Etat::kConnexionsMax; });
     }
     auto connexion = plateforme::accepter(ecoute);
     if (connexion) {
@@ -107,7 +107,8 @@ void ecouter(std::shared_ptr<Etat> etat, plateforme::Socket ecoute) {
 std::string refus_port(std::uint16_t port, const std::string& raison) {
   return "le port " + std::to_string(port) +
          " de 127.0.0.1, où la fenêtre trouve l'interface et ses données, ne peut pas être "
-         "ouvert (" + raison +
+         "ouvert (" +
+         raison +
          ") : si KORVAL Domaris Pro est déjà ouvert, utilisez sa fenêtre ; sinon, fermez le "
          "programme qui occupe ce port, puis relancez l'application";
 }

@@ -39,7 +39,8 @@ void ouvrir(const webview::ApiWebview* api, webview_t vue) {
 
 // The window as the configuration describes it; the C interface has no maximum
 // size and no position, which the system chooses.
-void configurer(const webview::ApiWebview& api, webview_t vue, const ConfigurationFenetre& fenetre) {
+void configurer(const webview::ApiWebview& api, webview_t vue,
+                const ConfigurationFenetre& fenetre) {
   api.titrer(vue, fenetre.titre.c_str());
   api.dimensionner(vue, fenetre.largeur, fenetre.hauteur, WEBVIEW_HINT_NONE);
   api.dimensionner(vue, fenetre.largeur_min, fenetre.hauteur_min, WEBVIEW_HINT_MIN);

@@ -86,17 +86,16 @@ void PontWebview::recevoir(const char* id, const char* requete, void* donnees) {
   auto& pont = *static_cast<PontWebview*>(donnees);
   const auto appel = nlohmann::json::parse(requete, nullptr, false);
   if (!appel.is_array() || appel.size() != 2 || !appel[0].is_string() || !appel[1].is_string())
-    return rendre(reponse(pont.fenetre_, id,
-                          std::unexpected(std::string("Appel de commande mal formé"))));
+    return rendre(
+        reponse(pont.fenetre_, id, std::unexpected(std::string("Appel de commande mal formé"))));
   if (!wifi::egal_temps_constant(appel[0].get_ref<const std::string&>(), pont.fenetre_->jeton))
-    return rendre(reponse(pont.fenetre_, id,
-                          std::unexpected(std::string(
-                              "Commande refusée : page extérieure à l'application"))));
-  pont.pont_.recevoir(appel[1].get<std::string>(),
-                      [fenetre = pont.fenetre_, id = std::string(id)](
-                          commandes::ResultatCommande resultat) {
-                        differer(reponse(fenetre, id, resultat));
-                      });
+    return rendre(reponse(
+        pont.fenetre_, id,
+        std::unexpected(std::string("Commande refusée : page extérieure à l'application"))));
+  pont.pont_.recevoir(appel[1].get<std::string>(), [fenetre = pont.fenetre_, id = std::string(id)](
+                                                       commandes::ResultatCommande resultat) {
+    differer(reponse(fenetre, id, resultat));
+  });
 }
 
 PontWebview::~PontWebview() {

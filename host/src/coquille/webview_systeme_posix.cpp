@@ -43,12 +43,12 @@ std::expected<Bibliotheque, std::string> ouvrir_bibliotheque() {
     if (poignee == nullptr)
       return std::unexpected("la bibliothèque de fenêtre " + chemin.string() +
                              " ne se charge pas (il lui faut GTK 4 et WebKitGTK 6.0, paquet "
-                             "libwebkitgtk-6.0-4) : " + ::dlerror());
+                             "libwebkitgtk-6.0-4) : " +
+                             ::dlerror());
     return Bibliotheque{poignee, chemin.string()};
   }
   return std::unexpected(std::string("la bibliothèque de fenêtre ") + kNomBibliotheque +
-                         " est introuvable, ni à côté du programme (" +
-                         dossiers.front().string() +
+                         " est introuvable, ni à côté du programme (" + dossiers.front().string() +
                          ") ni dans le dossier que nomme KORVAL_WEBVIEW_BIBLIOTHEQUE");
 }
 
@@ -59,8 +59,9 @@ void* symbole(const Bibliotheque& bibliotheque, const char* nom) {
 std::expected<void, std::string> verifier_moteur() {
   if (!plateforme::variable_environnement("DISPLAY") &&
       !plateforme::variable_environnement("WAYLAND_DISPLAY"))
-    return std::unexpected(std::string(
-        "aucun affichage graphique accessible (ni X11 ni Wayland) : impossible d'ouvrir la fenêtre"));
+    return std::unexpected(
+        std::string("aucun affichage graphique accessible (ni X11 ni Wayland) : impossible "
+                    "d'ouvrir la fenêtre"));
   return {};
 }
 

@@ -80,13 +80,15 @@ std::expected<Bibliotheque, std::string> ouvrir_bibliotheque() {
   HMODULE module = ::LoadLibraryExW(chemin.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (module == nullptr) {
     const DWORD code = ::GetLastError();
-    std::string erreur = "la bibliothèque de fenêtre " + utf8(chemin.wstring()) +
-                         " ne se charge pas : " + plateforme::message_systeme(static_cast<int>(code));
+    std::string erreur =
+        "la bibliothèque de fenêtre " + utf8(chemin.wstring()) +
+        " ne se charge pas : " + plateforme::message_systeme(static_cast<int>(code));
     // The file is there: what is missing is what it needs beyond Windows itself.
     if (code == ERROR_MOD_NOT_FOUND)
-      erreur += " Il lui faut le runtime Microsoft Visual C++ 2015-2022 pour x64 (MSVCP140.dll, "
-                "VCRUNTIME140.dll, VCRUNTIME140_1.dll) : installez « Microsoft Visual C++ "
-                "Redistributable » (x64), puis relancez l'application.";
+      erreur +=
+          " Il lui faut le runtime Microsoft Visual C++ 2015-2022 pour x64 (MSVCP140.dll, "
+          "VCRUNTIME140.dll, VCRUNTIME140_1.dll) : installez « Microsoft Visual C++ "
+          "Redistributable » (x64), puis relancez l'application.";
     return std::unexpected(erreur);
   }
   return Bibliotheque{module, utf8(chemin.wstring())};
@@ -124,9 +126,11 @@ void habiller_fenetre(void* fenetre) {
   if (poignee == nullptr || !::IsWindow(poignee)) return;
   HINSTANCE programme = ::GetModuleHandleW(nullptr);
   for (const auto& [taille, largeur, hauteur] :
-       {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON}, std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
-    HANDLE icone = ::LoadImageW(programme, MAKEINTRESOURCEW(kIconeProgramme), IMAGE_ICON,
-                                ::GetSystemMetrics(largeur), ::GetSystemMetrics(hauteur), LR_SHARED);
+       {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON},
+        std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
+    HANDLE icone =
+        ::LoadImageW(programme, MAKEINTRESOURCEW(kIconeProgramme), IMAGE_ICON,
+                     ::GetSystemMetrics(largeur), ::GetSystemMetrics(hauteur), LR_SHARED);
     if (icone != nullptr)
       ::SendMessageW(poignee, WM_SETICON, taille, reinterpret_cast<LPARAM>(icone));
   }

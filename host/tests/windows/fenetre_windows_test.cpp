@@ -4,9 +4,8 @@
 // with a stand-in library (webview_double.cpp) the window is set up in order and
 // its page is served; with the real library, Wine's lack of WebView2 is a failed
 // start, and Windows opens the window.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,8 +39,7 @@ bool cle_presente(HKEY racine, REGSAM vue) {
 // A WebView2 run time that Microsoft's installer registered on this machine.
 bool webview2_installe() {
   return cle_presente(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY) ||
-         cle_presente(HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY) ||
-         cle_presente(HKEY_CURRENT_USER, 0);
+         cle_presente(HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY) || cle_presente(HKEY_CURRENT_USER, 0);
 }
 
 // The run time as the program looks for it, declared for the user while the test
@@ -177,8 +175,8 @@ TEST_F(ProgrammeWindowsTest, BibliothequeSansUneFonctionRefuseeEnLaNommant) {
 TEST_F(ProgrammeWindowsTest, SansWebView2LeDemarrageEchoueSansRienEcrire) {
   if (webview2_installe()) GTEST_SKIP() << "le moteur WebView2 est installé sur cette machine";
   installer_bibliotheque(KORVAL_WEBVIEW_DOUBLE);
-  EXPECT_TRUE(
-      echec_sans_ecriture(executer(), "le moteur Microsoft Edge WebView2 est absent de ce Windows"));
+  EXPECT_TRUE(echec_sans_ecriture(executer(),
+                                  "le moteur Microsoft Edge WebView2 est absent de ce Windows"));
   EXPECT_FALSE(fs::exists(journal()));  // the library was never asked for a window
 }
 
@@ -197,7 +195,9 @@ TEST_F(ProgrammeWindowsTest, FenetreRefuseeParLeMoteurEstUnEchecDeDemarrage) {
   const auto issue = executer();
   EXPECT_EQ(issue.code, 1u);
   std::string attendu(kEchec);
-  attendu += "Microsoft Edge WebView2 n'a pas pu ouvrir la fenêtre (moteur absent, endommagé ou refusé)\r\n";
+  attendu +=
+      "Microsoft Edge WebView2 n'a pas pu ouvrir la fenêtre (moteur absent, endommagé ou "
+      "refusé)\r\n";
   EXPECT_EQ(issue.erreurs, attendu);
 }
 
@@ -244,7 +244,8 @@ TEST_F(ProgrammeWindowsTest, LaBibliothequeLivreeOuvreLaFenetre) {
         << issue.erreurs;
     return;
   }
-  if (!webview2_installe()) GTEST_SKIP() << "le moteur WebView2 n'est pas installé sur cette machine";
+  if (!webview2_installe())
+    GTEST_SKIP() << "le moteur WebView2 n'est pas installé sur cette machine";
   Lancement lancement(programme());
   HWND fenetre = nullptr;
   for (int essai = 0; essai < 600 && fenetre == nullptr; ++essai) {

@@ -11,8 +11,8 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -54,7 +54,8 @@ std::string utf8(const std::wstring& texte) {
 
 void noter(const std::string& ligne) {
   if (const auto journal = variable(L"KORVAL_DOUBLE_JOURNAL"))
-    std::ofstream(std::filesystem::path(*journal), std::ios::app | std::ios::binary) << ligne << '\n';
+    std::ofstream(std::filesystem::path(*journal), std::ios::app | std::ios::binary)
+        << ligne << '\n';
 }
 
 Double& double_de(webview_t w) { return *static_cast<Double*>(w); }
@@ -73,11 +74,13 @@ std::string telecharger(const std::string& adresse) {
   ::inet_pton(AF_INET, parties[1].str().c_str(), &cible.sin_addr);
   std::string reponse;
   if (::connect(prise, reinterpret_cast<sockaddr*>(&cible), sizeof cible) == 0) {
-    const std::string requete = "GET " + parties[3].str() + " HTTP/1.1\r\nHost: " +
-                                parties[1].str() + ":" + parties[2].str() + "\r\n\r\n";
+    const std::string requete = "GET " + parties[3].str() +
+                                " HTTP/1.1\r\nHost: " + parties[1].str() + ":" + parties[2].str() +
+                                "\r\n\r\n";
     ::send(prise, requete.data(), static_cast<int>(requete.size()), 0);
     char morceau[65536];
-    for (int lus; (lus = ::recv(prise, morceau, sizeof morceau, 0)) > 0;) reponse.append(morceau, lus);
+    for (int lus; (lus = ::recv(prise, morceau, sizeof morceau, 0)) > 0;)
+      reponse.append(morceau, lus);
   }
   ::closesocket(prise);
   return reponse;
@@ -145,8 +148,8 @@ __declspec(dllexport) webview_error_t webview_terminate(webview_t) {
   return 0;
 }
 
-__declspec(dllexport) webview_error_t webview_dispatch(webview_t w, void (*fn)(webview_t, void*),
-                                                       void* arg) {
+__declspec(dllexport) webview_error_t
+    webview_dispatch(webview_t w, void (*fn)(webview_t, void*), void* arg) {
   auto& d = double_de(w);
   {
     std::lock_guard verrou(d.verrou);
@@ -166,8 +169,8 @@ __declspec(dllexport) webview_error_t webview_set_title(webview_t, const char* t
   return 0;
 }
 
-__declspec(dllexport) webview_error_t webview_set_size(webview_t, int width, int height,
-                                                       webview_hint_t hints) {
+__declspec(dllexport) webview_error_t
+    webview_set_size(webview_t, int width, int height, webview_hint_t hints) {
   noter("webview_set_size " + std::to_string(width) + " " + std::to_string(height) + " " +
         std::to_string(hints));
   return 0;
@@ -181,17 +184,16 @@ __declspec(dllexport) webview_error_t webview_navigate(webview_t w, const char* 
 
 __declspec(dllexport) webview_error_t webview_init(webview_t w, const char* js) {
   const std::string script = js;
-  noter(std::string("webview_init") + (script.find("'korvalInvoquer'") != std::string::npos
-                                           ? " korvalInvoquer"
-                                           : ""));
+  noter(std::string("webview_init") +
+        (script.find("'korvalInvoquer'") != std::string::npos ? " korvalInvoquer" : ""));
   double_de(w).script += script;
   return 0;
 }
 
 #ifndef KORVAL_DOUBLE_SANS_LIER
-__declspec(dllexport) webview_error_t webview_bind(webview_t w, const char* name,
-                                                   void (*fn)(const char*, const char*, void*),
-                                                   void* arg) {
+__declspec(dllexport) webview_error_t
+    webview_bind(webview_t w, const char* name, void (*fn)(const char*, const char*, void*),
+                 void* arg) {
   noter(std::string("webview_bind ") + name);
   double_de(w).lie = fn;
   double_de(w).argument = arg;
@@ -199,8 +201,8 @@ __declspec(dllexport) webview_error_t webview_bind(webview_t w, const char* name
 }
 #endif
 
-__declspec(dllexport) webview_error_t webview_return(webview_t w, const char* id, int status,
-                                                     const char* result) {
+__declspec(dllexport) webview_error_t
+    webview_return(webview_t w, const char* id, int status, const char* result) {
   noter(std::string("webview_return ") + id + " " + std::to_string(status) + " " + result);
   std::lock_guard verrou(double_de(w).verrou);
   ++double_de(w).reponses;
