@@ -161,6 +161,7 @@ export function CoquillePrincipale(props: Props) {
         return (
           <EcranSuiviLoyers
             structure={props.structure}
+            identifiant={props.compte.identifiant}
             droits={droits}
             formation={formation}
             ouvrirModule={navigation.ouvrirModule}

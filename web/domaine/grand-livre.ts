@@ -18,6 +18,8 @@ export interface LigneSuivi {
   readonly codeBail: string;
   readonly locataire: string;
   readonly logement: string;
+  /** The tenant's "Téléphone / WhatsApp" as typed. */
+  readonly telephone: string;
   readonly loyerMensuel: number;
   /** Due dates of the date's month, up to the date. */
   readonly duCeMois: number;
@@ -182,6 +184,7 @@ function ligneBail(bail: BailLu, date: string): LigneSuivi {
     codeBail: bail.code,
     locataire: texteValeur(bail.fiche.locataire_nom).trim(),
     logement: texteValeur(bail.fiche.logement_occupe).trim(),
+    telephone: texteValeur(bail.fiche.telephone_locataire).trim(),
     loyerMensuel,
     duCeMois: dues.filter((due) => due.startsWith(moisCourant)).length * loyerMensuel,
     payeCeMois,

@@ -39,7 +39,7 @@ async function preparer(page: Page) {
   await ajouterFicheBrute(page, 'mes_logements', { ...meta('bien-1'), code_bien: 'LOG-1', designation_bien: 'Studio Bacongo', quartier_adresse: 'Bacongo', statut: 'Loué' });
   for (const fiche of [
     { ...bail('BAIL-A', '05/10/2026', 100000, 'Awa Diallo', 'Studio Bacongo'), code_bien: 'LOG-1' },
-    bail('BAIL-B', '10/09/2026', 80000, 'Bruno Mabiala', 'Chambre Poto-Poto'),
+    { ...bail('BAIL-B', '10/09/2026', 80000, 'Bruno Mabiala', 'Chambre Poto-Poto'), telephone_locataire: '06 612 34 56' },
     bail('BAIL-C', '01/12/2026', 50000, 'Chantal Okemba', 'Appartement Moungali'),
   ])
     await ajouterFicheBrute(page, 'locataires_baux', fiche);
@@ -139,3 +139,25 @@ for (const [largeur, hauteur] of [
     await page.getByTestId('suivi-onglet-loyers').click();
     await capturer(page, `suivi-loyers-${largeur}-sombre`);
   });
+
+test('« Relancer » ouvre WhatsApp au numéro du locataire avec le message de relance, et la ligne le retient', async ({ page }) => {
+  await preparer(page);
+  await page.getByTestId('nav-suivi-loyers').click();
+  await expect(page.getByTestId('suivi-relancer-BAIL-A')).toHaveCount(0);
+  // The link WhatsApp would get, kept instead of opened (the network is closed here).
+  await page.evaluate(() => {
+    window.open = (adresse) => {
+      (window as unknown as { lienOuvert: string }).lienOuvert = String(adresse);
+      return null;
+    };
+  });
+  await page.getByTestId('suivi-relancer-BAIL-B').click();
+  await expect(page.getByTestId('suivi-ligne-BAIL-B')).toContainText('Relancé le 14/12/2026');
+  const lien = new URL(await page.evaluate(() => (window as unknown as { lienOuvert: string }).lienOuvert));
+  expect(lien.origin + lien.pathname).toBe('https://wa.me/242066123456');
+  expect(espaces(lien.searchParams.get('text'))).toBe(
+    'Bonjour Bruno Mabiala, sauf erreur de notre part, le loyer de Chambre Poto-Poto présente un solde impayé de 160 000 FCFA (en retard depuis le 10/11/2026). Merci de régulariser votre situation ou de nous contacter. Mon Entreprise',
+  );
+  await page.getByTestId('suivi-relancer-tous').click();
+  await expect(page.getByTestId('dialogue-relances').locator('li')).toHaveCount(1);
+});

@@ -15,14 +15,17 @@ import type { Droits } from '../security/droits';
 import type { TablesRecues } from '../wifi/collaborateur/types';
 import { demandeSuivi, texteRetard, texteTaux } from './document-suivi';
 import type { IntentionModule } from './intention-module';
+import { DialogueRelances } from './DialogueRelances';
 import { RentabiliteLogements } from './RentabiliteLogements';
 import { nouvelEncaissement } from './suivi-actions';
 import { useRegistres } from './useRegistres';
+import { useRelances } from './useRelances';
 import './module.css';
 import './suivi-loyers.css';
 
 interface Props {
   structure: Structure;
+  identifiant: string;
   droits: Droits;
   formation: boolean;
   recues?: TablesRecues;
@@ -87,6 +90,11 @@ function LoyersDuMois(p: Props & { registres: NonNullable<ReturnType<typeof useR
   const suivi = useMemo(() => suiviAu(prepare, dateDuSuivi(moisChoisi, aujourdhui)), [prepare, moisChoisi, aujourdhui]);
   const lignes = retardSeulement ? suivi.lignes.filter((ligne) => ligne.etat === 'En retard') : suivi.lignes;
   const m = (valeur: number) => formaterMontant(valeur, structure.devise);
+  const relances = useRelances(structure, p.identifiant, aujourdhui, !p.recues);
+  const [dialogueRelances, setDialogueRelances] = useState(false);
+  const relancer = async (ligne: LigneSuivi) => setMessage(await relances.relancer(ligne));
+  const enRetard = suivi.lignes.filter((ligne) => ligne.etat === 'En retard');
+  const derniereRelance = (ligne: LigneSuivi) => [ligne.derniereRelance, relances.dates[ligne.codeBail]].filter((d): d is string => Boolean(d)).sort().at(-1);
   const idsNonRattaches = useMemo(() => new Set(suivi.idsNonRattaches), [suivi]);
 
   const document = async (action: 'pdf' | 'imprimer') => {
@@ -122,6 +130,12 @@ function LoyersDuMois(p: Props & { registres: NonNullable<ReturnType<typeof useR
           En retard seulement
         </label>
         <div className="korval-suivi-documents">
+          {p.droits.peutEcrire && enRetard.length > 0 && (
+            <button type="button" className="korval-btn" data-testid="suivi-relancer-tous" onClick={() => setDialogueRelances(true)}>
+              <Icone nom="partage" />
+              Relancer tous les retards
+            </button>
+          )}
           <button type="button" className="korval-btn" data-testid="suivi-pdf" disabled={occupe} aria-busy={occupe} onClick={() => void document('pdf')}>
             <Icone nom="exporter" />
             {occupe ? 'Génération…' : 'PDF'}
@@ -188,9 +202,21 @@ function LoyersDuMois(p: Props & { registres: NonNullable<ReturnType<typeof useR
                     <span className={`korval-badge korval-statut ${COULEUR_ETAT[ligne.etat]}`}>{ligne.etat}</span>
                     {ligne.retardDepuis && <span className="korval-suivi-second">depuis le {texteRetard(ligne.retardDepuis, ligne.joursRetard)}</span>}
                   </td>
-                  <td data-libelle="Relance">{ligne.derniereRelance ? isoVersFr(ligne.derniereRelance) : ''}</td>
+                  <td data-libelle="Relance">{derniereRelance(ligne) ? `Relancé le ${isoVersFr(derniereRelance(ligne)!)}` : ''}</td>
                   {p.droits.peutEcrire && (
                     <td className="korval-col-actions">
+                      {ligne.etat === 'En retard' && (
+                        <button
+                          type="button"
+                          className="korval-btn-icone-clair"
+                          aria-label={`Relancer ${ligne.locataire || ligne.codeBail} sur WhatsApp`}
+                          data-bulle="Relancer sur WhatsApp"
+                          data-testid={`suivi-relancer-${ligne.codeBail}`}
+                          onClick={() => void relancer(ligne)}
+                        >
+                          <Icone nom="partage" taille={18} />
+                        </button>
+                      )}
                       <button
                         type="button"
                         className="korval-btn-icone-clair"
@@ -209,6 +235,7 @@ function LoyersDuMois(p: Props & { registres: NonNullable<ReturnType<typeof useR
           </table>
         </div>
       )}
+      {dialogueRelances && <DialogueRelances lignes={enRetard} devise={structure.devise} relancer={relancer} fermer={() => setDialogueRelances(false)} />}
       {idsNonRattaches.size > 0 && (
         <p>
           <button
