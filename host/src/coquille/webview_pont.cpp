@@ -1,6 +1,7 @@
 #include "coquille/webview_pont.hpp"
 
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "wifi/reponse.hpp"
 #include "wifi/texte.hpp"
@@ -45,19 +46,19 @@ void differer(Reponse&& a_rendre) {
       new Reponse(std::move(a_rendre)));
 }
 
-}  // namespace
+// The name webview_bind gives the host's function in the page (kScriptPont's
+// `window.korvalPont`).
+constexpr const char* kFonctionPont = "korvalPont";
 
-std::string script_pont(const std::string& jeton) {
-  // The bound function leaves the page's global object at once; korvalInvoquer,
-  // which cannot be replaced, keeps it with the token in its closure.
-  return R"JS((() => {
-  const appeler = window[')JS" +
-         std::string(kFonctionPont) + R"JS('];
-  delete window[')JS" +
-         std::string(kFonctionPont) + R"JS('];
+// Injected into every page: takes the bound function away from the page's global
+// object at once, and defines korvalInvoquer over it, which cannot be replaced and
+// keeps the function and the token in its closure. A rejection's reason (the
+// command's French text) becomes an Error, as on the GTK backend.
+constexpr std::string_view kScriptPont = R"JS((() => {
+  const appeler = window.korvalPont;
+  delete window.korvalPont;
   if (typeof appeler !== 'function') return;
-  const jeton = ')JS" +
-         jeton + R"JS(';
+  const jeton = '@JETON@';
   Object.defineProperty(window, 'korvalInvoquer', {
     value: (commande, argumentsJson) =>
       appeler(jeton, JSON.stringify({ commande: commande, arguments: argumentsJson })).then(
@@ -71,7 +72,15 @@ std::string script_pont(const std::string& jeton) {
     enumerable: false,
   });
 })();)JS";
+
+std::string script_pont(const std::string& jeton) {
+  std::string script(kScriptPont);
+  const std::string_view marque = "@JETON@";
+  script.replace(script.find(marque), marque.size(), jeton);
+  return script;
 }
+
+}  // namespace
 
 PontWebview::PontWebview(const ApiWebview& api, webview_t vue,
                          const commandes::TableCommandes& commandes, std::string jeton)

@@ -15,10 +15,6 @@
 
 namespace korval::coquille::webview {
 
-// The name webview_bind gives the host's function in the page, which the
-// injected script takes away from the page at once.
-inline constexpr const char* kFonctionPont = "korvalPont";
-
 class PontWebview {
 public:
   // Binds the host's function and injects the script that defines
@@ -49,8 +45,5 @@ private:
   std::shared_ptr<Fenetre> fenetre_;
   commandes::PontCommandes pont_;
 };
-
-// The script that webview_init injects: korvalInvoquer over the bound function.
-std::string script_pont(const std::string& jeton);
 
 }  // namespace korval::coquille::webview
