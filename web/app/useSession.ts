@@ -3,6 +3,7 @@
 import { useCallback, useEffect, useState } from 'react';
 import { lire_comptes, initialiser_appareil } from '../db/comptes';
 import { lire_invitations } from '../db/equipe';
+import { lier_fiches_existantes } from '../db/liens-existants';
 import { compter_fiches, type CompteursModules } from '../db/compteurs';
 import { lire_structure } from '../db/parametres';
 import { maintenantIso, nouvelUuid } from '../db/base';
@@ -43,7 +44,9 @@ function ecrireSessionStockee(id: string | null): void {
 
 // The first screen waits for these reads: they run side by side.
 async function demarrer(): Promise<EtatSession> {
-  const [comptes, structure, compteurs, invitations] = await Promise.all([lire_comptes(), lire_structure(), compter_fiches(), lire_invitations()]);
+  // Links records typed before they could be linked, once; a failure is retried at the next start.
+  const liaison = lier_fiches_existantes('proprietaire').catch(() => null);
+  const [comptes, structure, compteurs, invitations] = await Promise.all([lire_comptes(), lire_structure(), compter_fiches(), lire_invitations(), liaison]);
   const idSession = lireSessionStockee();
   const ouvert = comptes.find((compte) => compte.id === idSession && compte.actif === true);
   return {

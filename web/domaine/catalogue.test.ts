@@ -103,6 +103,7 @@ describe('nouvelle fiche', () => {
       reste_a_payer: '',
       statut: 'Payé — Quittance émise',
       observations: '',
+      code_bail: '',
     });
   });
 });

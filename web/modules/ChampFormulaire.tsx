@@ -4,9 +4,12 @@ import { decimalesDevise, formaterMontant, formaterSaisieNombre } from '../domai
 import { erreurNombre, lireSaisieNombre, reglesChamp, type ReglesNombre } from '../domaine/saisie-nombre';
 import type { ChampAgence, ColonneMobile } from './agencement';
 import { proprietesAgencement } from './agencement-dom';
+import { ChampLien } from './ChampLien';
 import { estCleTelephone, presentationChamp } from './presentation';
 import type { DefinitionChamp } from '../domaine/types';
+import { etatLien } from '../domaine/liens';
 import { texteValeur } from '../domaine/valeurs-fiche';
+import type { LienFormulaire } from './useLienFormulaire';
 
 interface Props {
   champ: DefinitionChamp;
@@ -17,11 +20,14 @@ interface Props {
   colonne: ColonneMobile;
   /** A warning shown under the field that does not block the save. */
   avertissement?: string | null;
+  /** For the field that names another record: its combo box. */
+  lien?: LienFormulaire | undefined;
   onChange: (valeur: unknown) => void;
 }
 
-export function ChampFormulaire({ champ, valeur, erreur, devise, agence, colonne, avertissement, onChange }: Props) {
+export function ChampFormulaire({ champ, valeur, erreur, devise, agence, colonne, avertissement, lien, onChange }: Props) {
   const presentation = presentationChamp(champ, devise);
+  const hint = (lien && etatLien(texteValeur(valeur), lien.code)) ?? presentation.hint;
   const id = `f-${champ.cle}`;
   // A number box shows, once left, why its value is refused (a refused entry keeps
   // the typed text); the last save's error stays while it is being typed in, or empty.
@@ -46,11 +52,22 @@ export function ChampFormulaire({ champ, valeur, erreur, devise, agence, colonne
       </label>
       {regles ? (
         <ChampNombre regles={regles} valeur={valeur} placeholder={presentation.placeholder} commun={commun} onChange={onChange} signalerSaisie={setEnSaisie} />
+      ) : lien ? (
+        <ChampLien
+          cle={champ.cle}
+          commun={commun}
+          placeholder={presentation.placeholder}
+          texte={texteValeur(valeur)}
+          code={lien.code}
+          options={lien.options}
+          saisir={lien.saisir}
+          choisir={lien.choisir}
+        />
       ) : (
         <Controle champ={champ} valeur={valeur} devise={devise} placeholder={presentation.placeholder} commun={commun} onChange={onChange} />
       )}
       <small id={`hint-${champ.cle}`} className="korval-hint">
-        {presentation.hint}
+        {hint}
       </small>
       {avertissement && <Avertissement cle={champ.cle} texte={avertissement} />}
       {message && (

@@ -5,8 +5,11 @@ import { ChampDate } from './ChampDate';
 import { avertissementSolde } from '../domaine/avertissements';
 import { ChampFormulaire } from './ChampFormulaire';
 import type { ErreursFiche } from '../domaine/validation-fiche';
+import { champsFormulaire } from '../domaine/liens';
 import type { DefinitionModule, Fiche } from '../domaine/types';
 import { texteValeur } from '../domaine/valeurs-fiche';
+import type { TablesRecues } from '../wifi/collaborateur/types';
+import { useLienFormulaire } from './useLienFormulaire';
 
 interface Props {
   module: DefinitionModule;
@@ -15,15 +18,19 @@ interface Props {
   devise: string;
   edition: boolean;
   formation: boolean;
+  /** In a collaborator's browser outside training, the owner's tables as received. */
+  recues?: TablesRecues | undefined;
   changer: (cle: string, valeur: unknown) => void;
   enregistrer: () => void;
   annuler: () => void;
   entrainer: () => void;
 }
 
-export function FormulaireFiche({ module, valeurs, erreurs, devise, edition, formation, changer, enregistrer, annuler, entrainer }: Props) {
-  const agencement = agencerFormulaire(module.champs);
-  const colonnes = colonnesMobiles(module.champs, devise);
+export function FormulaireFiche({ module, valeurs, erreurs, devise, edition, formation, recues, changer, enregistrer, annuler, entrainer }: Props) {
+  const lien = useLienFormulaire({ module: module.id, formation, recues, valeurs, changer });
+  const champs = champsFormulaire(module);
+  const agencement = agencerFormulaire(champs);
+  const colonnes = colonnesMobiles(champs, devise);
   return (
     <form
       className="korval-carte korval-formulaire"
@@ -45,7 +52,7 @@ export function FormulaireFiche({ module, valeurs, erreurs, devise, edition, for
         )}
       </div>
       <div className="korval-form-grid" data-agencement-adaptatif="1">
-        {module.champs.map((champ) => {
+        {champs.map((champ) => {
           const agence = agencement[champ.cle]!;
           const colonne = colonnes[champ.cle] ?? 'full';
           return champ.type === 'date' ? (
@@ -74,6 +81,7 @@ export function FormulaireFiche({ module, valeurs, erreurs, devise, edition, for
               avertissement={
                 champ.type === 'statut' ? avertissementSolde(valeurs[champ.cle], valeurs.reste_a_payer, champ.options ?? [], devise) : null
               }
+              lien={lien?.cle === champ.cle ? lien : undefined}
               onChange={(valeur) => changer(champ.cle, valeur)}
             />
           );

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { agencerFormulaire, attributsAgencement, colonnesMobiles, repartirPourcentages } from './agencement';
 import { moduleParId } from '../domaine/catalogue';
+import { champsFormulaire } from '../domaine/liens';
 import type { DefinitionChamp } from '../domaine/types';
 
 /** The rows of a layout as "cle %, cle % / cle % …". */
@@ -44,7 +45,7 @@ describe('formulaires des cinq modules', () => {
       ['code_bilan', 'date_operation'],
     ],
   ])('%s : lignes et demi-colonnes sur téléphone', (id, rangees, demi) => {
-    const champs = moduleParId(id)!.champs;
+    const champs = champsFormulaire(moduleParId(id)!);
     expect(lignes(champs)).toBe(rangees);
     expect(demiColonnes(champs)).toEqual(demi);
   });

@@ -87,6 +87,33 @@ describe('plan d’import', () => {
   });
 });
 
+describe('liens dans un CSV', () => {
+  const liee = quittance('q1', 'LOY-1', { code_bail: 'BAIL-1' });
+  // A file written before records could be linked: every column but the lease's code.
+  const sansLien: DefinitionModule = { ...loyers, champs: loyers.champs.filter((champ) => champ.cle !== 'code_bail') };
+
+  it('un export porte le code du bail en dernière colonne', () => {
+    const [entete = '', ligne = ''] = texteCsv(loyers, [liee]).split('\r\n');
+    expect([entete.split(';').at(-1), ligne.split(';').at(-1)]).toEqual(['N° contrat bail', 'BAIL-1']);
+  });
+
+  it.each<[string, string, readonly Fiche[], Partial<Record<keyof PlanImport, unknown>>]>([
+    ['avec la colonne, vers une liste vide : le lien arrive', texteCsv(loyers, [liee]), [], { nouvelles: [expect.objectContaining({ code_bail: 'BAIL-1' })] }],
+    ['avec la colonne, relu : identique', texteCsv(loyers, [liee]), [liee], { identiques: 1 }],
+    ['avec la colonne, un autre bail : la fiche change de lien', 'code_quittance;N° contrat bail\nLOY-1;BAIL-2', [liee], { differentes: [expect.objectContaining({ id: 'q1', code_bail: 'BAIL-2' })] }],
+    ['sans la colonne, relu : identique, le lien reste', texteCsv(sansLien, [liee]), [liee], { identiques: 1 }],
+    ['sans la colonne, vers une liste vide : non liée', texteCsv(sansLien, [liee]), [], { nouvelles: [expect.not.objectContaining({ code_bail: expect.anything() })] }],
+  ])('%s', (_cas, texte, stockees, attendu) => {
+    expect(planDe(texte, stockees)).toMatchObject({ nouvelles: [], differentes: [], identiques: 0, ...attendu });
+  });
+
+  it('sans la colonne, une mise à jour laisse le lien enregistré', () => {
+    const [miseAJour] = planDe(texteCsv(sansLien, [{ ...liee, montant_verse: 100000 }]), [liee]).differentes;
+    expect(miseAJour).toMatchObject({ id: 'q1', montant_verse: 100000, reste_a_payer: 50000 });
+    expect(miseAJour).not.toHaveProperty('code_bail');
+  });
+});
+
 describe('textes de l’import', () => {
   const plan = planDe('code_quittance;statut\nLOY-1;Payé — Quittance émise\nLOY-2;Annulé\nLOY-7;Annulé\nLOY-8;Annulé');
   it.each<[boolean, string]>([

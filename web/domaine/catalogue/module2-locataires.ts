@@ -40,6 +40,8 @@ export const module2 = definirModule({
     champObservations(
       "État des lieux d'entrée, relevé des compteurs, nombre de clés remises et garant",
     ),
+    // The code of the property chosen in « Logement loué » (web/domaine/liens.ts).
+    { cle: 'code_bien', libelle: 'Code logement', type: 'texte', court: true },
   ],
   colonnes: ['code_bail', 'date_entree', 'date_echeance_bail', 'locataire_nom', 'logement_occupe', 'montant_total'],
   triDefaut: { colonne: 'date_entree', sens: 'desc' },
@@ -54,6 +56,7 @@ export const module2 = definirModule({
       date_entree: '01/03/2025',
       date_echeance_bail: '28/02/2027',
       logement_occupe: 'LOG-DMX-001 — Appartement F3 Moungali',
+      code_bien: 'LOG-DMX-001',
       locataire_nom: 'Mireille Nkounkou-Bemba',
       telephone_locataire: '+242 06 612 34 56',
       piece_identite: 'CNI n° 1402-7781-2365',
@@ -69,6 +72,7 @@ export const module2 = definirModule({
       date_entree: '15/07/2025',
       date_echeance_bail: '14/07/2026',
       logement_occupe: 'LOG-DMX-002 — Studio arrière-cour Moungali',
+      code_bien: 'LOG-DMX-002',
       locataire_nom: 'Prince Ngoma Malonga',
       telephone_locataire: '+242 05 534 90 12',
       piece_identite: 'Passeport n° OB0457321',
@@ -84,6 +88,7 @@ export const module2 = definirModule({
       date_entree: '01/12/2026',
       date_echeance_bail: '30/11/2027',
       logement_occupe: 'LOG-DMX-003 — Maison familiale 3 chambres Talangaï',
+      code_bien: 'LOG-DMX-003',
       locataire_nom: 'Serge Okemba Ndinga',
       telephone_locataire: '+242 06 987 65 43',
       piece_identite: 'CNI n° 2203-1149-0876',

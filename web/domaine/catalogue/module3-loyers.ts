@@ -45,6 +45,8 @@ export const module3 = definirModule({
     champObservations(
       'Référence transaction Mobile Money/banque, participation eau/ordures et remarques',
     ),
+    // The code of the lease chosen in « Logement & locataire » (web/domaine/liens.ts).
+    { cle: 'code_bail', libelle: 'N° contrat bail', type: 'texte', court: true },
   ],
   colonnes: ['code_quittance', 'date_echeance', 'date_paiement', 'logement_locataire', 'periode_loyer', 'montant_total'],
   triDefaut: { colonne: 'date_echeance', sens: 'desc' },
@@ -59,6 +61,7 @@ export const module3 = definirModule({
       date_echeance: '05/11/2026',
       date_paiement: '04/11/2026',
       logement_locataire: 'LOG-DMX-001 — Mireille Nkounkou-Bemba',
+      code_bail: 'BAIL-DMX-001',
       periode_loyer: 'Novembre 2026',
       mode_reglement: 'Mobile Money (MTN/Airtel/M-Pesa)',
       quantite: 1,
@@ -73,6 +76,7 @@ export const module3 = definirModule({
       date_echeance: '05/11/2026',
       date_paiement: '08/11/2026',
       logement_locataire: 'LOG-DMX-002 — Prince Ngoma Malonga',
+      code_bail: 'BAIL-DMX-002',
       periode_loyer: 'Novembre 2026',
       mode_reglement: 'Espèces',
       quantite: 1,
@@ -87,6 +91,7 @@ export const module3 = definirModule({
       date_echeance: '05/10/2026',
       date_paiement: '05/10/2026',
       logement_locataire: 'LOG-DMX-001 — Mireille Nkounkou-Bemba',
+      code_bail: 'BAIL-DMX-001',
       periode_loyer: 'Octobre 2026',
       mode_reglement: 'Virement bancaire',
       quantite: 1,

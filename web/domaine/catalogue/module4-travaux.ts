@@ -59,6 +59,8 @@ export const module4 = definirModule({
     champObservations(
       'Pièces remplacées, justificatif de dépense et validation contradictoire avec le locataire',
     ),
+    // The code of the property chosen in « Logement concerné » (web/domaine/liens.ts).
+    { cle: 'code_bien', libelle: 'Code logement', type: 'texte', court: true },
   ],
   colonnes: ['code_travaux', 'date_intervention', 'logement_concerne', 'nature_travaux', 'imputation', 'montant_total'],
   triDefaut: { colonne: 'date_intervention', sens: 'desc' },
@@ -73,6 +75,7 @@ export const module4 = definirModule({
       code_travaux: 'TRV-DMX-001',
       date_intervention: '12/10/2026',
       logement_concerne: 'LOG-DMX-001 — Appartement F3 Moungali',
+      code_bien: 'LOG-DMX-001',
       nature_travaux: "Plomberie & fuite d'eau",
       imputation: 'À la charge du bailleur',
       artisan_prestataire: 'Plomberie Mabiala & Fils — devis n° PM-2026-041',
@@ -87,6 +90,7 @@ export const module4 = definirModule({
       code_travaux: 'TRV-DMX-002',
       date_intervention: '22/11/2026',
       logement_concerne: 'LOG-DMX-003 — Maison familiale 3 chambres Talangaï',
+      code_bien: 'LOG-DMX-003',
       nature_travaux: 'Peinture & remise en état',
       imputation: 'À la charge du bailleur',
       artisan_prestataire: 'Atelier Couleurs du Pool — devis n° ACP-1187',
@@ -101,6 +105,7 @@ export const module4 = definirModule({
       code_travaux: 'TRV-DMX-003',
       date_intervention: '01/11/2026',
       logement_concerne: 'LOG-DMX-002 — Studio arrière-cour Moungali',
+      code_bien: 'LOG-DMX-002',
       nature_travaux: 'Vidange fosse & assainissement',
       imputation: 'Partagé bailleur / locataire',
       artisan_prestataire: 'Assainissement Plus Brazzaville — bon n° AP-5520',

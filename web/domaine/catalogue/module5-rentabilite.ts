@@ -47,6 +47,8 @@ export const module5 = definirModule({
     champObservations(
       "N° quittance fiscale, économie de commission d'agence (0 % frais) et calcul de rentabilité nette",
     ),
+    // The code of the property chosen in « Logement / Parcelle » (web/domaine/liens.ts).
+    { cle: 'code_bien', libelle: 'Code logement', type: 'texte', court: true },
   ],
   colonnes: ['code_bilan', 'date_operation', 'date_echeance', 'logement_concerne', 'categorie_fiscale', 'montant_total'],
   triDefaut: { colonne: 'date_operation', sens: 'desc' },
@@ -61,6 +63,7 @@ export const module5 = definirModule({
       date_operation: '15/04/2026',
       date_echeance: '15/04/2027',
       logement_concerne: 'LOG-DMX-001 — Appartement F3 Moungali',
+      code_bien: 'LOG-DMX-001',
       categorie_fiscale: 'Taxe foncière / Contribution',
       organisme_reference: 'Direction générale des impôts — avis n° TF-2026-08814',
       quantite: 1,
@@ -75,6 +78,7 @@ export const module5 = definirModule({
       date_operation: '01/06/2026',
       date_echeance: '31/05/2027',
       logement_concerne: 'LOG-DMX-003 — Maison familiale 3 chambres Talangaï',
+      code_bien: 'LOG-DMX-003',
       categorie_fiscale: 'Assurance habitation propriétaire',
       organisme_reference: 'Assurances Générales du Congo — police n° MRH-77102',
       quantite: 1,
@@ -89,6 +93,7 @@ export const module5 = definirModule({
       date_operation: '25/11/2026',
       date_echeance: '31/12/2026',
       logement_concerne: 'Parc locatif Moungali et Talangaï',
+      code_bien: '',
       categorie_fiscale: 'Réserve travaux & imprévus',
       organisme_reference: 'Compte épargne travaux — réf. RES-2026-12',
       quantite: 2,
