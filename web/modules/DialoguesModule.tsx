@@ -24,7 +24,7 @@ export function DialogueSaisieNonEnregistree(props: { continuer: () => void; aba
   );
 }
 
-export function DialogueSuppression(props: { designation: string; annuler: () => void; confirmer: () => void }) {
+export function DialogueSuppression(props: { designation: string; references?: string | null; annuler: () => void; confirmer: () => void }) {
   return (
     <CadreDialogue libelle="Confirmer la suppression" annuler={props.annuler}>
       <h2>Confirmer la suppression</h2>
@@ -32,6 +32,11 @@ export function DialogueSuppression(props: { designation: string; annuler: () =>
         Voulez-vous supprimer définitivement <strong>{props.designation}</strong> ? Cette opération est enregistrée dans le journal
         d'audit SHA-256.
       </p>
+      {props.references && (
+        <p className="korval-avertissement" data-testid="references-suppression">
+          {props.references}
+        </p>
+      )}
       <div className="korval-actions">
         <button type="button" className="korval-btn" data-korval-bouton-sur onClick={props.annuler}>
           Annuler

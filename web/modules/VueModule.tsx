@@ -13,6 +13,7 @@ import { focaliserPremiereErreur, useFocusVue } from './useFocusVue';
 import { EcranListe } from './EcranListe';
 import { FicheDetail } from './FicheDetail';
 import { FormulaireFiche } from './FormulaireFiche';
+import { referencesSuppression } from './lien-tables';
 import type { IntentionModule } from './intention-module';
 import type { ConservationSaisie } from './saisie-conservee';
 import { libellePeriode, PERIODE_VIDE } from '../domaine/periode';
@@ -55,12 +56,15 @@ export interface ProprietesVueModule {
 interface Confirmation {
   ids: string[];
   designation: string;
+  /** How many records of other modules refer to those being deleted, or null. */
+  references: string | null;
 }
 
 export function VueModule(p: ProprietesVueModule) {
   const { module } = p;
   const devise = p.structure.devise;
-  const recues = p.collaborateur && !p.formation ? (p.collaborateur.tables[module.table] ?? []) : undefined;
+  const tablesRecues = p.collaborateur && !p.formation ? p.collaborateur.tables : undefined;
+  const recues = tablesRecues ? (tablesRecues[module.table] ?? []) : undefined;
   const liste = useListeModule(module, p.formation, recues);
   const alignement = useAlignement(module);
   const ecriture = useMemo(
@@ -165,6 +169,13 @@ export function VueModule(p: ProprietesVueModule) {
     p.donneesModifiees();
   };
 
+  // The confirmation opens once the records referring to those being deleted are counted.
+  const demanderSuppression = (fiches: readonly Fiche[], designation: string) => {
+    void referencesSuppression(module.id, fiches, p.formation, tablesRecues).then((references) =>
+      setConfirmation({ ids: fiches.map((fiche) => texteValeur(fiche.id)), designation, references }),
+    );
+  };
+
   const supprimer = async ({ ids }: Confirmation) => {
     setConfirmation(null);
     let refus: string | null;
@@ -228,7 +239,7 @@ export function VueModule(p: ProprietesVueModule) {
           ouvrir={ouvrir}
           modifier={modifier}
           alignement={alignement}
-          supprimer={(fiches) => setConfirmation({ ids: fiches.map((fiche) => texteValeur(fiche.id)), designation: designationSuppression(fiches, cleCode(module)) })}
+          supprimer={(fiches) => demanderSuppression(fiches, designationSuppression(fiches, cleCode(module)))}
           documents={documents}
           telephone={p.telephone}
           outilsOuverts={outilsOuverts}
@@ -245,6 +256,7 @@ export function VueModule(p: ProprietesVueModule) {
             devise={devise}
             edition={formulaire.edition}
             formation={p.formation}
+            recues={tablesRecues}
             changer={formulaire.changer}
             enregistrer={() => void enregistrer()}
             annuler={() => quitter()}
@@ -261,7 +273,7 @@ export function VueModule(p: ProprietesVueModule) {
             devise={devise}
             documents={documents}
             droits={p.droits}
-            supprimer={() => setConfirmation({ ids: [texteValeur(ficheCourante.id)], designation: `cette fiche (${module.objetCentral})` })}
+            supprimer={() => demanderSuppression([ficheCourante], `cette fiche (${module.objetCentral})`)}
             modifier={() => modifier(ficheCourante)}
           />
         </section>
@@ -279,7 +291,14 @@ export function VueModule(p: ProprietesVueModule) {
           onFermer={documents.fermerApercu}
         />
       )}
-      {confirmation && <DialogueSuppression designation={confirmation.designation} annuler={() => setConfirmation(null)} confirmer={() => void supprimer(confirmation)} />}
+      {confirmation && (
+        <DialogueSuppression
+          designation={confirmation.designation}
+          references={confirmation.references}
+          annuler={() => setConfirmation(null)}
+          confirmer={() => void supprimer(confirmation)}
+        />
+      )}
     </>
   );
 }
