@@ -1,5 +1,4 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { NUMERO_ASSISTANCE } from '../domaine/produit';
 import { base64EnOctets, octetsEnBase64, texteEnBase64 } from './base64';
 import { echapperHtml } from './echapper-html';
 import { enregistrerFichier } from './enregistrer-fichier';
@@ -8,8 +7,8 @@ import { lienWhatsApp } from './whatsapp';
 describe('lienWhatsApp', () => {
   it.each([
     ['+242 06-612-34-56', 'https://wa.me/242066123456?text=Bonjour'],
-    ['abc', `https://wa.me/${NUMERO_ASSISTANCE}?text=Bonjour`],
-    ['', `https://wa.me/${NUMERO_ASSISTANCE}?text=Bonjour`],
+    ['abc', 'https://wa.me/?text=Bonjour'],
+    ['', 'https://wa.me/?text=Bonjour'],
     ['+242 ', 'https://wa.me/242?text=Bonjour'],
   ])('recipient from %j', (numero, lien) => {
     expect(lienWhatsApp('Bonjour', numero)).toBe(lien);
@@ -17,7 +16,7 @@ describe('lienWhatsApp', () => {
 
   it('encodes line breaks, accents, "&" and "?" and keeps "*"', () => {
     const lien = lienWhatsApp('*Loyer*\nréglé & payé ?');
-    expect(lien).toBe(`https://wa.me/${NUMERO_ASSISTANCE}?text=*Loyer*%0Ar%C3%A9gl%C3%A9%20%26%20pay%C3%A9%20%3F`);
+    expect(lien).toBe('https://wa.me/?text=*Loyer*%0Ar%C3%A9gl%C3%A9%20%26%20pay%C3%A9%20%3F');
     expect(decodeURIComponent(new URL(lien).searchParams.get('text') ?? '')).toBe('*Loyer*\nréglé & payé ?');
   });
 });

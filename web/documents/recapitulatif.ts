@@ -19,8 +19,8 @@ export function texteRecapitulatif(module: DefinitionModule, fiche: Fiche, struc
   return lignes.join('\n');
 }
 
-/** Opens WhatsApp on the summary for the default recipient; returns the banner's message. */
-export function recapitulatifFiche(module: DefinitionModule, fiche: Fiche, structure: Structure): string {
-  ouvrirWhatsApp(texteRecapitulatif(module, fiche, structure));
+/** Opens WhatsApp on the summary, for `numero` (international digits) or for a contact the user picks; returns the banner's message. */
+export function recapitulatifFiche(module: DefinitionModule, fiche: Fiche, structure: Structure, numero = ''): string {
+  ouvrirWhatsApp(texteRecapitulatif(module, fiche, structure), numero);
   return MESSAGE_RECAPITULATIF;
 }

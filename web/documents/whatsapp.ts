@@ -1,13 +1,11 @@
-import { NUMERO_ASSISTANCE } from '../domaine/produit';
-
 const HOTE_CLIC_POUR_DISCUTER = 'https://wa.me/';
 
 /**
- * WhatsApp's click-to-chat link: the recipient's digits as the path (the support
- * number when the given number holds no digit) and the message as `text`.
+ * WhatsApp's click-to-chat link: the recipient's digits as the path and the
+ * message as `text`. Without a number the link names no recipient: WhatsApp then
+ * lets the user pick the contact, and the message goes to nobody else.
  */
-export function lienWhatsApp(texte: string, numero: string = NUMERO_ASSISTANCE): string {
+export function lienWhatsApp(texte: string, numero = ''): string {
   const chiffres = String(numero ?? '').replace(/\D/g, '');
-  const destinataire = chiffres || NUMERO_ASSISTANCE;
-  return HOTE_CLIC_POUR_DISCUTER + destinataire + '?text=' + encodeURIComponent(texte);
+  return HOTE_CLIC_POUR_DISCUTER + chiffres + '?text=' + encodeURIComponent(texte);
 }

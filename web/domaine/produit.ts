@@ -1,13 +1,11 @@
 export const NOM_APPLICATION = 'KORVAL Domaris Pro';
 export const VERSION_APPLICATION = '1.0.1';
 
-// The publisher's details, shown by the help and About screens, printed on certificates,
-// and used as WhatsApp's default recipient. One constant each, shared by every caller.
+// The publisher's details, shown by the help and About screens and printed on certificates:
+// one constant each, shared by every caller.
 export const EDITEUR_NOM = 'KORVAL Logiciels';
 export const EDITEUR_SLOGAN = 'La gestion locative simple, sûre et hors ligne';
-/** Support WhatsApp number, digits only in international form (no "+"). */
-export const NUMERO_ASSISTANCE = '242066000147';
-/** The same number as people read it. */
+/** The support WhatsApp number as people read it (shown, never sent records). */
 export const NUMERO_ASSISTANCE_AFFICHE = '+242 06 600 01 47';
 export const PORTAIL_EDITEUR = 'https://www.korval-logiciels.example';
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { LigneSuivi } from './grand-livre';
-import { messageRelance, numeroWhatsApp } from './relance';
+import { messageRelance, numeroWhatsApp, telephoneLocataire } from './relance';
 
 describe('numeroWhatsApp', () => {
   it.each([
@@ -24,4 +24,13 @@ it('messageRelance says who, what, how much and since when', () => {
   expect(messageRelance(ligne, 'FCFA', 'Gestion Mabanza').replace(/\s/g, ' ')).toBe(
     'Bonjour Bruno Mabiala, sauf erreur de notre part, le loyer de Chambre Poto-Poto présente un solde impayé de 160 000 FCFA (en retard depuis le 10/11/2026). Merci de régulariser votre situation ou de nous contacter. Gestion Mabanza',
   );
+});
+
+it.each([
+  ['a lease, its own phone', { code_bail: 'B1', telephone_locataire: '06 111 11 11' }, '06 111 11 11'],
+  ['a rent, its lease’s phone', { code_bail: 'B1' }, '06 612 34 56'],
+  ['a rent linked to no lease', { code_bail: '' }, ''],
+  ['a rent whose lease has no phone', { code_bail: 'B2' }, ''],
+])('telephoneLocataire: %s', (_, fiche, attendu) => {
+  expect(telephoneLocataire(fiche, [{ code_bail: 'B1', telephone_locataire: '06 612 34 56' }, { code_bail: 'B2' }])).toBe(attendu);
 });

@@ -2,6 +2,7 @@
 import { isoVersFr } from './dates';
 import type { LigneSuivi } from './grand-livre';
 import { formaterMontant } from './montants';
+import type { Fiche } from './types';
 import { texteValeur } from './valeurs-fiche';
 
 const CHIFFRES_LOCAUX_MIN = 8;
@@ -21,6 +22,15 @@ export function numeroWhatsApp(telephone: unknown, indicatif: string): string | 
   if (international !== null) return international.length > CHIFFRES_LOCAUX_MIN ? international : null;
   if (chiffres.length < CHIFFRES_LOCAUX_MIN) return null;
   return chiffres.startsWith(code) && chiffres.length >= code.length + CHIFFRES_LOCAUX_MIN ? chiffres : code + chiffres;
+}
+
+/** The tenant's phone a record's summary goes to: its own (a lease), else its lease's by `code_bail`; '' for none. */
+export function telephoneLocataire(fiche: Fiche, baux: readonly Fiche[]): string {
+  const propre = texteValeur(fiche.telephone_locataire).trim();
+  if (propre !== '') return propre;
+  const code = texteValeur(fiche.code_bail).trim();
+  const bail = code === '' ? undefined : baux.find((candidat) => texteValeur(candidat.code_bail).trim() === code);
+  return texteValeur(bail?.telephone_locataire).trim();
 }
 
 export function messageRelance(ligne: LigneSuivi, devise: string, nomOrganisme: string): string {

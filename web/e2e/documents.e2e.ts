@@ -171,7 +171,8 @@ test('la page imprimée d’une fiche hostile reste du texte ; l’aperçu d’u
   const onglet = await ouverture;
   await onglet.waitForLoadState();
   const lien = new URL(onglet.url());
-  expect(lien.origin + lien.pathname).toBe('https://wa.me/242066000147');
+  // A property names no tenant: WhatsApp lets the user pick the contact.
+  expect(lien.origin + lien.pathname).toBe('https://wa.me/');
   expect(lien.searchParams.get('text')).toMatch(/^\*Mon Entreprise — Logement\*\n- Code logement : /);
   expect(lien.searchParams.get('text')).toContain('- Pièces / Surface : 3 pièces & cour');
   await page.getByTestId('fermer-apercu').click();

@@ -110,6 +110,16 @@ test('une ligne du suivi ouvre le bail, et son bouton commence l’encaissement 
   await page.getByTestId('nav-suivi-loyers').click();
   await page.getByTestId('suivi-ligne-BAIL-B').locator('td').first().click();
   await expect(page.getByTestId('fiche-module2')).toContainText('Bruno Mabiala');
+  // The lease's summary goes to its tenant, never to a third party.
+  await page.evaluate(() => {
+    window.open = (adresse) => {
+      (window as unknown as { lienOuvert: string }).lienOuvert = String(adresse);
+      return null;
+    };
+  });
+  await page.getByTestId('whatsapp-module2').click();
+  await expect(page.getByTestId('message-info-module')).toContainText('WhatsApp ouvert');
+  expect(new URL(await page.evaluate(() => (window as unknown as { lienOuvert: string }).lienOuvert)).pathname).toBe('/242066123456');
   await page.getByTestId('nav-suivi-loyers').click();
   await page.getByTestId('suivi-encaisser-BAIL-B').click();
   await expect(page.getByTestId('champ-prix_unitaire')).toHaveValue(/80\s?000/);

@@ -10,6 +10,9 @@ import { imprimerDocument } from '../documents/imprimer';
 import { ISSUE_EXPORT, ISSUE_IMPRESSION, messageDocument, messageErreur, nomFichierDocument } from '../documents/messages-documents';
 import { enregistrerOrientation, preferencesOrientation } from '../documents/orientations';
 import { recapitulatifFiche } from '../documents/recapitulatif';
+import { lire_fiches_module } from '../db/fiches';
+import { paysParCode } from '../domaine/pays';
+import { numeroWhatsApp, telephoneLocataire } from '../domaine/relance';
 import type { Fiche } from '../domaine/types';
 
 type TypeDocument = 'fiche' | 'liste';
@@ -87,6 +90,14 @@ export function useDocumentsModule(contexte: ContexteDocument, signaler: (messag
       }
     });
 
+  // The summary goes to the tenant when the record is, or links to, a lease with a phone;
+  // otherwise WhatsApp asks the user for the contact.
+  const partager = async (fiche: Fiche) => {
+    const baux = fiche.code_bail ? await lire_fiches_module('locataires_baux', false).catch(() => []) : [];
+    const numero = numeroWhatsApp(telephoneLocataire(fiche, baux), paysParCode(structure.paysCode).indicatif) ?? '';
+    signaler(recapitulatifFiche(module, fiche, structure, numero));
+  };
+
   const apercu = useMemo(
     () => (source ? construireDocument(contexte, source.fiches, source.titre, orientations[source.type], source.type) : null),
     [source, contexte, orientations],
@@ -107,7 +118,7 @@ export function useDocumentsModule(contexte: ContexteDocument, signaler: (messag
     exporterFiche: (fiche) => void exporter(demande('fiche', [fiche], titre('fiche'))),
     imprimerFiche: (fiche) => void imprimer(demande('fiche', [fiche], titre('fiche'))),
     ficheVierge: () => void executer(() => genererFicheVierge(module, structure, listeChangee ? orientations.liste : preferencesOrientation().vierge)),
-    partager: (fiche) => signaler(recapitulatifFiche(module, fiche, structure)),
+    partager: (fiche) => void partager(fiche),
   };
 }
 
