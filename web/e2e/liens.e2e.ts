@@ -40,6 +40,15 @@ test('un bail lié à son logement, puis un loyer à ce bail, au clavier', async
   expect(await optionActive(page, 'logement_occupe')).toMatch(/^LOG-DMX-002 — /);
   await capturerThemes(page, 'lien-bureau');
   await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'clair'));
+  // Escape closes the list and stays in the form; the arrow reopens it on the same text.
+  await page.keyboard.press('Escape');
+  await expect(logement).toHaveAttribute('aria-expanded', 'false');
+  await expect(page.getByTestId('modal-protection-saisie')).toHaveCount(0);
+  await page.keyboard.press('ArrowDown');
+  await expect(liste(page).getByRole('option')).toHaveCount(2);
+  expect(await optionActive(page, 'logement_occupe')).toMatch(/^LOG-DMX-001 — /);
+  await page.keyboard.press('ArrowDown');
+  expect(await optionActive(page, 'logement_occupe')).toMatch(/^LOG-DMX-002 — /);
   await page.keyboard.press('Enter');
   await expect(logement).toHaveAttribute('aria-expanded', 'false');
   await expect(logement).toHaveValue('LOG-DMX-002 — Studio arrière-cour Moungali');

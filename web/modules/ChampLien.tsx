@@ -88,7 +88,8 @@ export function ChampLien({ cle, commun, placeholder, texte, code, options, sais
         onFocus={() => setFiltre(null)}
         onBlur={fermer}
       />
-      <ul id={idListe} role="listbox" aria-label="Fiches proposées" className="korval-combo-liste" hidden={!deplie}>
+      {/* The box keeps the focus: a press on an option or on the scroll bar does not blur it. */}
+      <ul id={idListe} role="listbox" aria-label="Fiches proposées" className="korval-combo-liste" hidden={!deplie} onMouseDown={(e) => e.preventDefault()}>
         {affichees.map((option, rang) => (
           <li
             key={`${option.code}-${rang}`}
@@ -96,8 +97,6 @@ export function ChampLien({ cle, commun, placeholder, texte, code, options, sais
             role="option"
             aria-selected={rang === actif}
             className={`korval-combo-option${rang === actif ? ' actif' : ''}`}
-            // The box keeps the focus: a press chooses without blurring it.
-            onMouseDown={(e) => e.preventDefault()}
             onClick={() => prendre(option)}
           >
             {option.libelle}
