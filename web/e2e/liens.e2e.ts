@@ -1,3 +1,4 @@
+import AxeBuilder from '@axe-core/playwright';
 import { expect, test, type Page } from '@playwright/test';
 import { capturer, creerProprietaire, lireTable } from './outils';
 
@@ -111,7 +112,7 @@ test('supprimer un logement lié dit combien de fiches y font référence, et el
   });
 });
 
-test('sur téléphone, la liste du choix tient dans l’écran', async ({ page }) => {
+test('sur téléphone, la liste ouverte tient dans l’écran et suit les règles d’accessibilité', async ({ page }) => {
   await page.setViewportSize({ width: 390, height: 844 });
   await avecExemples(page);
   await page.getByTestId('acces-module4').click();
@@ -123,5 +124,7 @@ test('sur téléphone, la liste du choix tient dans l’écran', async ({ page }
   const boite = (await liste(page).boundingBox())!;
   expect(boite.x).toBeGreaterThanOrEqual(0);
   expect(boite.x + boite.width).toBeLessThanOrEqual(390);
+  const { violations } = await new AxeBuilder({ page }).include('.korval-combo').analyze();
+  expect(violations.map((v) => `${v.id} (${v.impact})`)).toEqual([]);
   await capturerThemes(page, 'lien-telephone');
 });
