@@ -79,7 +79,7 @@ describe('appliquerSms', () => {
       observations: 'Réf. 3119871191 · Mobile Money de AWA KONE (237670000000)',
       periode_loyer: 'Octobre 2026',
       code_bail: 'B1',
-      logement_locataire: 'Awa Koné — Logement de B1',
+      logement_locataire: 'Logement de B1 — Awa Koné',
       quantite: 1,
       prix_unitaire: 75000,
     });

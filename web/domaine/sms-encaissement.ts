@@ -3,8 +3,9 @@
 // recorded, and the values the new record starts with.
 import { module3 } from './catalogue/module3-loyers';
 import { isoFiche, libelleMois, STATUT_BAIL_SORTI } from './grand-livre';
+import { lienDuModule } from './liens';
 import { normaliserRecherche } from './liste';
-import type { LectureSms } from './sms-paiement';
+import { texteExpediteur, type LectureSms } from './sms-paiement';
 import type { Fiche } from './types';
 import { nombreValeur, texteValeur } from './valeurs-fiche';
 
@@ -65,7 +66,7 @@ export function doublonReference(reference: string, loyers: readonly Fiche[]): s
  */
 export function appliquerSms(courantes: Fiche, lecture: LectureSms, bail: Fiche | null, aujourdhui: string): Fiche {
   const date = lecture.date ?? aujourdhui;
-  const expediteur = [lecture.nom, lecture.numero && `(${lecture.numero})`].filter(Boolean).join(' ');
+  const expediteur = texteExpediteur(lecture);
   const note = [lecture.reference && `Réf. ${lecture.reference}`, expediteur && `Mobile Money de ${expediteur}`].filter(Boolean).join(' · ');
   const observations = [note, texte(courantes, 'observations')].filter(Boolean).join(' · ');
   const loyer = bail ? nombreValeur(bail.prix_unitaire) : Number.NaN;
@@ -79,7 +80,8 @@ export function appliquerSms(courantes: Fiche, lecture: LectureSms, bail: Fiche 
     ...(bail
       ? {
           code_bail: texte(bail, 'code_bail'),
-          logement_locataire: [texte(bail, 'locataire_nom'), texte(bail, 'logement_occupe')].filter(Boolean).join(' — '),
+          // As choosing the lease in the form's linking field writes it.
+          logement_locataire: lienDuModule('module3')!.cible.texte(bail),
           ...(Number.isFinite(loyer) && loyer > 0 ? { quantite: 1, prix_unitaire: loyer } : {}),
         }
       : {}),

@@ -52,6 +52,11 @@ const PUBLICITE = /\b(?:promo\w*|bonus|gagne[rz]?|profite[rz]?|offre|forfait|tir
 const REFERENCE = /\b(?:transaction id|id (?:de )?transaction|trans(?:action)? ?id|txn ?id|ref(?:erence)? (?:de )?transaction|id)\s?:\s?(?<reference>[a-z0-9](?:[\w.-]*[a-z0-9])?)/i;
 const DATE = /\b(?<annee>\d{4})-(?<mois>\d{2})-(?<jour>\d{2})\b|\b(?<j>\d{2})\/(?<m>\d{2})\/(?<a>\d{4})\b/;
 
+/** "AWA KONE (237670000000)", the name or the number alone when only one is given. */
+export function texteExpediteur({ nom, numero }: LectureSms): string {
+  return nom && numero ? `${nom} (${numero})` : nom || numero;
+}
+
 /** An amount as operators write it: "5000", "5 000", "5.000", "2 000,00"; null when it is not one. */
 export function lireMontant(texte: string): number | null {
   const brut = texte.replace(/\s/g, '');

@@ -13,6 +13,7 @@ import { formaterMontant } from '../domaine/montants';
 import type { IdModule } from '../domaine/types';
 import type { Droits } from '../security/droits';
 import type { TablesRecues } from '../wifi/collaborateur/types';
+import { BoutonSmsPaiement } from './BoutonSmsPaiement';
 import { demandeSuivi, texteRetard, texteTaux } from './document-suivi';
 import type { IntentionModule } from './intention-module';
 import { DialogueRelances } from './DialogueRelances';
@@ -130,6 +131,9 @@ function LoyersDuMois(p: Props & { registres: NonNullable<ReturnType<typeof useR
           En retard seulement
         </label>
         <div className="korval-suivi-documents">
+          {p.droits.peutEcrire && (
+            <BoutonSmsPaiement devise={structure.devise} formation={p.formation} recues={p.recues} ouvrir={(valeurs) => p.ouvrirModule('module3', { type: 'nouvelle', valeurs })} />
+          )}
           {p.droits.peutEcrire && enRetard.length > 0 && (
             <button type="button" className="korval-btn" data-testid="suivi-relancer-tous" onClick={() => setDialogueRelances(true)}>
               <Icone nom="partage" />

@@ -1,6 +1,7 @@
 // The record form: one widget per field, laid out in rows, with its actions.
 import { Icone } from '../composants/Icone';
 import { agencerFormulaire, colonnesMobiles } from './agencement';
+import { BoutonSmsPaiement } from './BoutonSmsPaiement';
 import { ChampDate } from './ChampDate';
 import { avertissementSolde } from '../domaine/avertissements';
 import { ChampFormulaire } from './ChampFormulaire';
@@ -44,6 +45,7 @@ export function FormulaireFiche({ module, valeurs, erreurs, devise, edition, for
         <h2>
           {edition ? 'Modifier' : 'Enregistrer'} — {module.objetCentral}
         </h2>
+        {!edition && module.id === 'module3' && <BoutonSmsPaiement devise={devise} formation={formation} recues={recues} formulaire={{ valeurs, changer }} />}
         {!edition && !formation && (
           <button type="button" className="korval-btn" onClick={entrainer}>
             <Icone nom="formation" />
