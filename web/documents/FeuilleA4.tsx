@@ -103,6 +103,17 @@ export function FeuilleA4({ demande, date, debut, fin, page, pages }: Props) {
       <p className="korval-a4-sous-titre korval-sans-impression" data-testid="apercu-sous-titre">
         Format {libelleOrientation(orientation)} ({dimensions}){nombre > 0 ? ` · ${nombre} colonnes` : ''}
       </p>
+      {page === 1 && (demande.declaration ?? []).map((paragraphe, i) => (
+        <p key={i} className="korval-a4-declaration">
+          {paragraphe}
+        </p>
+      ))}
+      {page === 1 && demande.mentionForte && <p className="korval-a4-mention-forte">{demande.mentionForte}</p>}
+      {demande.filigrane && (
+        <div className="korval-a4-filigrane" aria-hidden="true">
+          {demande.filigrane}
+        </div>
+      )}
       {nombre > 0 && <Tableau demande={demande} debut={debut} fin={fin} />}
       {demande.signable && page === pages && <Signature demande={demande} visuels={visuels} date={date} />}
       <footer className="korval-a4-pied">

@@ -8,6 +8,10 @@ import type { DemandeDocument, Orientation } from './demande-document';
 import { geometriePage } from './geometrie-page';
 import type { Structure } from './identite';
 import { estMontant, formaterMontant } from '../domaine/montants';
+import { estStatutAnnule } from '../domaine/avertissements';
+import { montantTotal, resteAPayer } from '../domaine/formules';
+import { declarationRecu, FILIGRANE_ANNULE, mentionResteDu, natureRecu, TITRES_RECU } from '../domaine/recu-loyer';
+import { ligneSignataire } from './images-document';
 
 /** What a request needs besides the records: the module on screen, the identity, the module's table settings and the list's period. */
 export interface ContexteDocument {
@@ -16,6 +20,8 @@ export interface ContexteDocument {
   preferences: PreferencesAlignement;
   /** "Période : du … au …" when the list is narrowed to a period; list documents carry it after their title. */
   periode?: string | null;
+  /** The leases, for a rent record's document to name its tenant and dwelling. */
+  baux?: readonly Fiche[];
 }
 
 /** The keys of a table document: the list columns, then in landscape further non-textarea fields. */
@@ -53,6 +59,41 @@ function demandeFiche(contexte: ContexteDocument, fiche: Fiche, orientation: Ori
   return { entetes: ['Rubrique', 'Information', 'Rubrique', 'Information'], lignes, largeursColonnes: ['19%', '31%', '19%', '31%'] };
 }
 
+/** The tenant and dwelling a rent record is about: its lease's when linked, else the record's own text. */
+export function partiesLoyer(fiche: Fiche, baux: readonly Fiche[]): { locataire: string; logement: string } {
+  const code = texteValeur(fiche.code_bail).trim();
+  const bail = code === '' ? undefined : baux.find((candidat) => texteValeur(candidat.code_bail).trim() === code);
+  if (!bail) return { locataire: texteValeur(fiche.logement_locataire).trim(), logement: '' };
+  return { locataire: texteValeur(bail.locataire_nom).trim(), logement: texteValeur(bail.logement_occupe).trim() };
+}
+
+/** A rent record's document: the receipt or partial receipt it is, as a statement and its key figures. */
+function demandeRecu(contexte: ContexteDocument, fiche: Fiche) {
+  const { devise } = contexte.structure;
+  const m = (montant: number) => formaterMontant(montant, devise);
+  const parties = partiesLoyer(fiche, contexte.baux ?? []);
+  const lignes = [
+    ['Référence', texteValeur(fiche.code_quittance)],
+    ['Période', texteValeur(fiche.periode_loyer)],
+    ['Loyer dû', m(montantTotal(fiche))],
+    ['Montant reçu', formaterMontant(fiche.montant_verse ?? 0, devise)],
+    ['Reste dû', m(resteAPayer(fiche))],
+    ['Mode de règlement', texteValeur(fiche.mode_reglement)],
+    ["Date d'encaissement", texteValeur(fiche.date_paiement)],
+    ['Référence et remarques', texteValeur(fiche.observations)],
+  ].filter(([, valeur]) => valeur!.trim() !== '');
+  const mention = mentionResteDu(fiche, devise);
+  return {
+    titre: TITRES_RECU[natureRecu(fiche)],
+    declaration: declarationRecu(fiche, { ...parties, signataire: ligneSignataire(contexte.structure), devise }),
+    ...(mention ? { mentionForte: mention } : {}),
+    ...(estStatutAnnule(fiche.statut) ? { filigrane: FILIGRANE_ANNULE } : {}),
+    entetes: ['Rubrique', 'Information'],
+    lignes,
+    largeursColonnes: ['34%', '66%'],
+  };
+}
+
 function demandeTableau(contexte: ContexteDocument, fiches: readonly Fiche[], orientation: Orientation) {
   const { module, structure, preferences } = contexte;
   const reglage = (ligneId: string, cle: string, type: string) => alignementEffectif(preferences, ligneId, cle, type);
@@ -88,6 +129,10 @@ export function construireDocument(
   // Every rendering (preview, PDF, print) shows the title: the period goes with it.
   const titreComplet = typeDocument === 'liste' && contexte.periode ? `${titre} · ${contexte.periode}` : titre;
   const commun = { titre: titreComplet, dateDocument: dateDuJour(), structure: contexte.structure, signable, orientation, typeDocument, ...(ref === undefined ? {} : { reference: ref }) };
+  if (typeDocument === 'fiche' && unique && contexte.module.id === 'module3') {
+    const recu = demandeRecu(contexte, unique);
+    return { ...commun, ...recu, alignements: recu.entetes.map(() => 'left' as const) };
+  }
   if (typeDocument === 'fiche' && unique) {
     const fiche = demandeFiche(contexte, unique, orientation);
     return { ...commun, ...fiche, alignements: fiche.entetes.map(() => 'left' as const) };

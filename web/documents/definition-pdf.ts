@@ -84,6 +84,7 @@ export function definitionPdf(demande: DemandeDocument): DefinitionPdf {
   const date = demande.dateDocument || dateDuJour();
   return {
     pageSize: 'A4',
+    ...(demande.filigrane ? { watermark: { text: demande.filigrane, color: '#B91C1C', opacity: 0.18, bold: true } } : {}),
     pageOrientation: orientation,
     pageMargins: [28, 28, 28, 42],
     defaultStyle: { font: 'Roboto', fontSize: geometrie.taillePolicePt, color: TEXTE },
@@ -99,6 +100,8 @@ export function definitionPdf(demande: DemandeDocument): DefinitionPdf {
         entete(demande, visuels, date),
         doubleFilet(largeur),
         { text: String(demande.titre ?? '').toUpperCase(), style: 'titre', alignment: 'center', margin: [0, 0, 0, 12] },
+        ...(demande.declaration ?? []).map((paragraphe) => ({ text: paragraphe, alignment: 'justify', lineHeight: 1.25, margin: [0, 0, 0, 8] })),
+        ...(demande.mentionForte ? [{ text: demande.mentionForte, bold: true, fontSize: 11, margin: [0, 0, 0, 10] }] : []),
         tableauPdf(demande, orientation === 'landscape'),
         ...(demande.signable ? [blocSignature(demande, visuels, date)] : []),
       ],

@@ -21,4 +21,10 @@ export interface DemandeDocument {
   signable: boolean;
   orientation?: Orientation;
   typeDocument?: 'fiche' | 'liste';
+  /** Paragraphs stated above the table (a receipt's acknowledgement). */
+  declaration?: string[];
+  /** One line in bold under the statement ("Reste dû : …"). */
+  mentionForte?: string;
+  /** A word across the page ("ANNULÉ"). */
+  filigrane?: string;
 }

@@ -17,6 +17,9 @@ body{font-family:Inter,Arial,sans-serif;color:#111318;background:#fff;margin:0;p
 .logo{max-height:54px;max-width:110px;object-fit:contain}
 .droite{text-align:right;font-size:11.5px;color:#334155;white-space:pre-line}
 h1{text-align:center;font-size:16px;text-transform:uppercase;margin:0 0 14px}
+.declaration{font-size:13px;line-height:1.5;text-align:justify;margin:0 0 10px}
+.mention-forte{font-size:14px;font-weight:800;margin:0 0 12px}
+.filigrane{position:fixed;top:45%;left:0;right:0;text-align:center;transform:rotate(-30deg);font-size:110px;font-weight:800;color:rgba(185,28,28,.18);pointer-events:none}
 table{width:100%;border-collapse:collapse;border:1pt solid #64748B;font-size:${paysage ? 11 : 12}px;table-layout:auto}
 thead{display:table-header-group}
 tr{break-inside:avoid;page-break-inside:avoid}
@@ -75,6 +78,9 @@ export function documentImpression(demande: DemandeDocument): string {
     `<div class="entete"><div class="organisme">${echapperHtml(structure.nomOrganisme)}</div>` +
     `<div>${visuels.logo ? image('logo', visuels.logo) : ''}</div><div class="droite">${mentions}</div></div>` +
     `<h1>${echapperHtml(demande.titre)}</h1>` +
+    (demande.declaration ?? []).map((paragraphe) => `<p class="declaration">${echapperHtml(paragraphe)}</p>`).join('') +
+    (demande.mentionForte ? `<p class="mention-forte">${echapperHtml(demande.mentionForte)}</p>` : '') +
+    (demande.filigrane ? `<div class="filigrane">${echapperHtml(demande.filigrane)}</div>` : '') +
     tableau(demande) +
     (demande.signable ? signature(demande, visuels, date) : '') +
     `<div class="pied"><span></span><span>${formatPage(orientation)} · Page 1 / 1</span></div>` +

@@ -20,7 +20,7 @@ describe('période des documents de liste', () => {
     ['une liste restreinte', PERIODE, 'liste', 2, `État — Loyers · ${PERIODE}`],
     ['une liste d’une seule fiche', PERIODE, 'liste', 1, `État — Loyers · ${PERIODE}`],
     ['une liste sans période', null, 'liste', 2, 'État — Loyers'],
-    ['une fiche', PERIODE, 'fiche', 1, 'État — Loyers'],
+    ['une fiche de loyer : ce qu’elle est, sans la période', PERIODE, 'fiche', 1, 'Reçu de paiement partiel'],
   ])('%s', (_cas, periode, type, nombre, titre) => {
     expect(construireDocument(contexte(periode), loyers.slice(0, nombre), 'État — Loyers', 'landscape', type).titre).toBe(titre);
   });

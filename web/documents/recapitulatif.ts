@@ -5,11 +5,14 @@ import { texteValeur } from '../domaine/valeurs-fiche';
 import type { Structure } from './identite';
 import { estMontant, formaterMontant } from '../domaine/montants';
 import { ouvrirWhatsApp } from './ouvrir-whatsapp';
+import { natureRecu, TITRES_RECU } from '../domaine/recu-loyer';
 
 export const MESSAGE_RECAPITULATIF = 'WhatsApp ouvert avec le récapitulatif de la fiche.';
 
 export function texteRecapitulatif(module: DefinitionModule, fiche: Fiche, structure: Structure): string {
-  const lignes = [`*${structure.nomOrganisme} — ${module.objetCentral}*`];
+  // A rent record is named for what it is: a receipt only when paid in full.
+  const nature = module.id === 'module3' ? TITRES_RECU[natureRecu(fiche)] : module.objetCentral;
+  const lignes = [`*${structure.nomOrganisme} — ${nature}*`];
   for (const champ of module.champs) {
     const valeur = fiche[champ.cle];
     if (texteValeur(valeur).trim() === '') continue;

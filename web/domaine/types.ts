@@ -38,6 +38,8 @@ export interface DefinitionChamp {
   readonly libelle: string;
   readonly type: TypeChamp;
   readonly obligatoire?: boolean;
+  /** Required only once an amount is received (a rent's payment date and mode): an unpaid record has neither. */
+  readonly requisSiVerse?: boolean;
   readonly court?: boolean;
   /** Value proposed for a new record (and by CSV import for a missing column). */
   readonly auto?: () => string;
@@ -74,4 +76,6 @@ export interface DefinitionModule {
   readonly indicateurs: readonly DefinitionIndicateur[];
   readonly documents: readonly [DefinitionDocument];
   readonly exemples: readonly [Fiche, Fiche, Fiche];
+  /** The status a new record's amounts say, followed by the form until the user picks one. */
+  readonly statutSelonMontants?: (fiche: Fiche) => string;
 }

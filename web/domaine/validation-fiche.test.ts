@@ -55,3 +55,18 @@ describe('validerFiche', () => {
     expect(validerFiche(locataires, { ...bailComplet, prix_unitaire: 150000.5 }, 'CDF')).toEqual({});
   });
 });
+
+describe('un loyer impayé', () => {
+  const loyers = moduleParId('module3')!;
+  const loyer = (montant_verse: number) => ({
+    code_quittance: 'LOY-2026-0001', date_echeance: '05/12/2026', logement_locataire: 'Studio', periode_loyer: 'Décembre 2026',
+    quantite: 1, prix_unitaire: 100000, montant_verse, statut: 'En retard / Arriéré', date_paiement: '', mode_reglement: '',
+  });
+
+  it.each([
+    [0, {}],
+    [50000, { date_paiement: 'Le champ « Date encaissement » est obligatoire.', mode_reglement: 'Le champ « Mode de règlement » est obligatoire.' }],
+  ])('avec %i encaissé demande date et mode seulement si de l’argent est reçu', (montant, erreurs) => {
+    expect(validerFiche(loyers, loyer(montant))).toEqual(erreurs);
+  });
+});

@@ -11,9 +11,10 @@ export type ErreursFiche = Record<string, string>;
 
 const estVide = (valeur: unknown) => texteValeur(valeur).trim() === '';
 
-function erreurChamp(champ: DefinitionChamp, valeur: unknown, devise: string): string | undefined {
+function erreurChamp(champ: DefinitionChamp, valeur: unknown, devise: string, verse: boolean): string | undefined {
   // Computed fields are filled by their formula, never by the user.
-  if (champ.obligatoire && champ.type !== 'calcule' && estVide(valeur))
+  const requis = champ.obligatoire === true && (champ.requisSiVerse !== true || verse);
+  if (requis && champ.type !== 'calcule' && estVide(valeur))
     return `Le champ « ${champ.libelle} » est obligatoire.`;
   if (estVide(valeur)) return undefined;
   if (champ.type === 'date') {
@@ -33,8 +34,9 @@ function erreurChamp(champ: DefinitionChamp, valeur: unknown, devise: string): s
 /** The form's errors, amounts read in the organisation's currency; an empty object lets the record be saved. */
 export function validerFiche(module: DefinitionModule, valeurs: Fiche, devise = 'FCFA'): ErreursFiche {
   const erreurs: ErreursFiche = {};
+  const verse = nombreValeur(valeurs.montant_verse) > 0;
   for (const champ of module.champs) {
-    const erreur = erreurChamp(champ, valeurs[champ.cle], devise);
+    const erreur = erreurChamp(champ, valeurs[champ.cle], devise, verse);
     if (erreur !== undefined) erreurs[champ.cle] = erreur;
   }
   return erreurs;

@@ -36,14 +36,16 @@ test('la fiche exportée en PDF dans les deux orientations : textes, montants, f
   await page.setViewportSize({ width: 1366, height: 768 });
   await ouvrirPremiereFiche(page, 'module3');
   const portrait = await telecharger(page, 'pdf-module3', 'fiche-portrait.pdf');
-  await expect(page.getByTestId('message-info-module')).toContainText(/Fichier « module3-portrait-\d+\.pdf » téléchargé\. \(Portrait \(A4 vertical\)\)/);
+  // A rent paid in full: its file and title say it is a receipt.
+  await expect(page.getByTestId('message-info-module')).toContainText(/Fichier « quittance-quit-dmx-001-[a-z0-9-]+\.pdf » téléchargé\. \(Portrait \(A4 vertical\)\)/);
 
   const texte = textePdf(portrait);
-  expect(texte).toContain('QUITTANCE');
-  expect(texte).toMatch(/Rubrique\s+Information enregistrée/);
-  expect(texte).toMatch(/N° quittance\s+QUIT-DMX-001/);
-  expect(texte).toMatch(/Loyer mensuel\s+150 000 FCFA/);
-  expect(texte).toMatch(/Arriéré \/ Reste dû\s+0 FCFA/);
+  expect(texte).toContain('QUITTANCE DE LOYER');
+  expect(texte).toMatch(/reconnais avoir reçu de/);
+  expect(texte).toMatch(/Rubrique\s+Information/);
+  expect(texte).toMatch(/Référence\s+QUIT-DMX-001/);
+  expect(texte).toMatch(/Loyer dû\s+150 000 FCFA/);
+  expect(texte).toMatch(/Reste dû\s+0 FCFA/);
   expect(texte).toContain('Réf. : ');
   expect(texte).toContain('Signature et cachet');
   expect(texte).toContain('Fait à Brazzaville, le ');
@@ -56,7 +58,6 @@ test('la fiche exportée en PDF dans les deux orientations : textes, montants, f
   await page.getByTestId('orientation-fiche-landscape').click();
   const paysage = await telecharger(page, 'pdf-module3', 'fiche-paysage.pdf');
   expect(outil('pdfinfo', paysage)).toMatch(/Page size:\s+841\.8\d x 595\.2\d pts \(A4\)/);
-  expect(textePdf(paysage)).toMatch(/Rubrique\s+Information\s+Rubrique\s+Information/);
   expect(await page.evaluate(() => localStorage.getItem('korval-doc-orientation-v1'))).toContain('"fiche":"landscape"');
 });
 

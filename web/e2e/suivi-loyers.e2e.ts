@@ -171,3 +171,24 @@ test('« Relancer » ouvre WhatsApp au numéro du locataire avec le message de r
   await page.getByTestId('suivi-relancer-tous').click();
   await expect(page.getByTestId('dialogue-relances').locator('li')).toHaveCount(1);
 });
+
+test('un paiement partiel s’imprime en « Reçu de paiement partiel » avec son reste dû, jamais en quittance', async ({ page }) => {
+  await preparer(page);
+  await ajouterFicheBrute(page, 'loyers_quittances', { ...loyer('BAIL-B', '12/12/2026', 30000), code_quittance: 'LOY-2026-0099', prix_unitaire: 80000, statut: 'Paiement partiel', periode_loyer: 'Novembre 2026', mode_reglement: 'Espèces' });
+  await page.reload();
+  await page.getByTestId('nav-module3').click();
+  await page.getByTestId('recherche-module3').fill('LOY-2026-0099');
+  await page.getByTestId('liste-module3').getByRole('button', { name: 'Ouvrir' }).first().click();
+  mkdirSync('build/playwright', { recursive: true });
+  const attente = page.waitForEvent('download');
+  await page.getByTestId('pdf-module3').click();
+  const telechargement = await attente;
+  expect(telechargement.suggestedFilename()).toBe('recu-partiel-loy-2026-0099-bruno-mabiala-novembre-2026.pdf');
+  const chemin = 'build/playwright/recu-partiel.pdf';
+  await telechargement.saveAs(chemin);
+  const texte = execFileSync('pdftotext', [chemin, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+  expect(texte).toContain('REÇU DE PAIEMENT PARTIEL');
+  expect(texte).toMatch(/reconnais avoir reçu de Bruno Mabiala la somme de 30 000 FCFA \(trente mille francs CFA\) au titre du loyer de Novembre 2026 pour le logement Chambre Poto- ?Poto/);
+  expect(texte).toContain('Reste dû : 50 000 FCFA');
+  expect(texte).not.toMatch(/quittance/i);
+});

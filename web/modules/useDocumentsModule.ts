@@ -1,8 +1,8 @@
 // Documents of the module on screen: list and sheet orientations, the preview, the
 // exports, prints, blank form and WhatsApp summary, reported in the module banner.
 // One document action runs at a time; a press while one runs does nothing.
-import { useCallback, useMemo, useRef, useState } from 'react';
-import { construireDocument, type ContexteDocument } from '../documents/construire-document';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { construireDocument, partiesLoyer, type ContexteDocument } from '../documents/construire-document';
 import type { DemandeDocument, Orientation } from '../documents/demande-document';
 import { exporterPdf } from '../documents/exporter-pdf';
 import { genererFicheVierge } from '../documents/fiche-vierge';
@@ -13,6 +13,7 @@ import { recapitulatifFiche } from '../documents/recapitulatif';
 import { lire_fiches_module } from '../db/fiches';
 import { paysParCode } from '../domaine/pays';
 import { numeroWhatsApp, telephoneLocataire } from '../domaine/relance';
+import { nomFichierRecu } from '../domaine/recu-loyer';
 import type { Fiche } from '../domaine/types';
 
 type TypeDocument = 'fiche' | 'liste';
@@ -42,8 +43,14 @@ export interface DocumentsModule {
   partager: (fiche: Fiche) => void;
 }
 
-export function useDocumentsModule(contexte: ContexteDocument, signaler: (message: string) => void): DocumentsModule {
-  const { module, structure } = contexte;
+export function useDocumentsModule(contexteVue: ContexteDocument, signaler: (message: string) => void): DocumentsModule {
+  const { module, structure } = contexteVue;
+  // A rent record's document names its lease's tenant and dwelling.
+  const [baux, setBaux] = useState<readonly Fiche[]>([]);
+  useEffect(() => {
+    if (module.id === 'module3') void lire_fiches_module('locataires_baux', false).then(setBaux, () => undefined);
+  }, [module.id]);
+  const contexte = useMemo(() => ({ ...contexteVue, baux }), [contexteVue, baux]);
   const [orientations, setOrientations] = useState(preferencesOrientation);
   const [listeChangee, setListeChangee] = useState(false);
   const [source, setSource] = useState<SourceApercu | null>(null);
@@ -71,11 +78,17 @@ export function useDocumentsModule(contexte: ContexteDocument, signaler: (messag
     }
   };
 
-  const exporter = (d: DemandeDocument) =>
+  // A rent record's file says what it holds: "quittance-…" or "recu-partiel-…".
+  const nomFichier = (d: DemandeDocument, fiche: Fiche | null) =>
+    fiche && module.id === 'module3' && d.typeDocument === 'fiche'
+      ? nomFichierRecu(fiche, partiesLoyer(fiche, baux).locataire)
+      : nomFichierDocument(module.id, d.orientation ?? 'portrait', Date.now());
+
+  const exporter = (d: DemandeDocument, fiche: Fiche | null = null) =>
     executer(async () => {
       const orientation = d.orientation ?? 'portrait';
       try {
-        return messageDocument(await exporterPdf(d, nomFichierDocument(module.id, orientation, Date.now())), orientation, ISSUE_EXPORT);
+        return messageDocument(await exporterPdf(d, nomFichier(d, fiche)), orientation, ISSUE_EXPORT);
       } catch (erreur) {
         return messageErreur(erreur, ISSUE_EXPORT);
       }
@@ -113,9 +126,9 @@ export function useDocumentsModule(contexte: ContexteDocument, signaler: (messag
     ouvrirApercu: (type, fiches) => setSource({ type, fiches, titre: titre(type) }),
     fermerApercu: () => setSource(null),
     imprimerApercu: () => (apercu ? imprimer(apercu) : Promise.resolve()),
-    exporterApercu: () => (apercu ? exporter(apercu) : Promise.resolve()),
+    exporterApercu: () => (apercu ? exporter(apercu, source?.fiches.length === 1 ? source.fiches[0]! : null) : Promise.resolve()),
     exporterSelection: (fiches) => void exporter(demande('liste', fiches, `${module.nom} — Sélection`)),
-    exporterFiche: (fiche) => void exporter(demande('fiche', [fiche], titre('fiche'))),
+    exporterFiche: (fiche) => void exporter(demande('fiche', [fiche], titre('fiche')), fiche),
     imprimerFiche: (fiche) => void imprimer(demande('fiche', [fiche], titre('fiche'))),
     ficheVierge: () => void executer(() => genererFicheVierge(module, structure, listeChangee ? orientations.liste : preferencesOrientation().vierge)),
     partager: (fiche) => void partager(fiche),

@@ -1,6 +1,6 @@
 // The record form's state: values, edited record, errors, the modified flag, the
 // draft of a new record, validation and saving.
-import { useCallback, useMemo, useState } from 'react';
+import { useCallback, useMemo, useState, useRef } from 'react';
 import type { EcritureFiches } from './ecriture-fiches';
 import type { EtatSaisie } from './saisie-conservee';
 import { avecChampsCalcules, valeursParDefaut } from '../domaine/nouvelle-fiche';
@@ -62,6 +62,8 @@ export function useFormulaire({ module, formation, ecriture, devise }: Contexte)
   const [versionOuverte, setVersionOuverte] = useState<number | undefined>(undefined);
   const [erreurs, setErreurs] = useState<ErreursFiche>({});
   const [modifie, setModifie] = useState(false);
+  // A status the user picked (or a saved record's) is theirs: the amounts no longer set it.
+  const statutChoisi = useRef(false);
   const brouillon = cleBrouillon(module, formation);
   const calculees = useMemo(() => avecChampsCalcules(module, valeurs), [module, valeurs]);
 
@@ -69,10 +71,12 @@ export function useFormulaire({ module, formation, ecriture, devise }: Contexte)
   const ouvrirNouveau = useCallback((prerempli?: Fiche) => {
     const depart = ficheSimple(prerempli ?? lireBrouillon(brouillon));
     const defauts = valeursParDefaut(module);
+    statutChoisi.current = Boolean(prerempli?.statut);
     for (const champ of module.champs) {
       const valeur = depart[champ.cle];
       if (valeur === undefined || valeur === null || valeur === '') depart[champ.cle] = defauts[champ.cle];
     }
+    if (module.statutSelonMontants && !statutChoisi.current) depart.statut = module.statutSelonMontants(depart);
     setValeurs(depart);
     setIdEdite(null);
     setVersionOuverte(undefined);
@@ -86,6 +90,7 @@ export function useFormulaire({ module, formation, ecriture, devise }: Contexte)
       const id = texteValeur(fiche.id);
       const depart: Fiche = { id };
       for (const champ of module.champs) depart[champ.cle] = valeurSimple(fiche[champ.cle]) ?? '';
+      statutChoisi.current = true;
       setValeurs(depart);
       setIdEdite(id);
       setVersionOuverte(Number(fiche.version_enregistrement) || 1);
@@ -98,13 +103,15 @@ export function useFormulaire({ module, formation, ecriture, devise }: Contexte)
   const changer = useCallback(
     (cle: string, valeur: unknown) => {
       setModifie(true);
+      if (cle === 'statut') statutChoisi.current = true;
       setValeurs((avant) => {
         const suivantes = { ...avant, [cle]: valeur };
+        if (module.statutSelonMontants && !statutChoisi.current) suivantes.statut = module.statutSelonMontants(suivantes);
         if (idEdite === null) stocker(() => localStorage.setItem(brouillon, JSON.stringify(suivantes)));
         return suivantes;
       });
     },
-    [brouillon, idEdite],
+    [brouillon, idEdite, module],
   );
 
   const enregistrer = useCallback(async (): Promise<ResultatEnregistrement> => {

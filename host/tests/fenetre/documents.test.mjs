@@ -44,7 +44,7 @@ test('une fiche exportée en PDF dans Documents puis ouverte ; son récapitulati
     const message = await session.attendreTexte(id('message-info-module'), /Fichier enregistré dans : /, 60000);
     const dossierDocuments = join(maison, 'Documents', 'KORVAL Domaris Pro');
     const [fichier] = await readdir(dossierDocuments);
-    assert.match(fichier, /^module3-portrait-\d+\.pdf$/);
+    assert.match(fichier, /^(quittance|recu-partiel)-quit-dmx-\d+[a-z0-9-]*\.pdf$/);
     assert.match(message, new RegExp(`Fichier enregistré dans : ${join(dossierDocuments, fichier)} \\(Portrait \\(A4 vertical\\)\\)`));
     const octets = await readFile(join(dossierDocuments, fichier));
     assert.equal(octets.subarray(0, 5).toString('latin1'), '%PDF-');

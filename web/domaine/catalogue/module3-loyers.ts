@@ -8,6 +8,7 @@ import {
   champTexte,
   definirModule,
 } from './construction';
+import { statutLoyerSelonMontants } from '../recu-loyer';
 
 export const module3 = definirModule({
   id: 'module3',
@@ -19,15 +20,13 @@ export const module3 = definirModule({
   champs: [
     champCode('code_quittance', 'N° quittance', 'LOY'),
     champDate('date_echeance', "Date d'échéance"),
-    champDate('date_paiement', 'Date encaissement'),
+    { ...champDate('date_paiement', 'Date encaissement'), requisSiVerse: true },
     champTexte('logement_locataire', 'Logement & locataire'),
     champTexte('periode_loyer', 'Mois / Période couverte', true),
-    champChoix(
-      'mode_reglement',
-      'Mode de règlement',
-      ['Espèces', 'Mobile Money (MTN/Airtel/M-Pesa)', 'Virement bancaire', 'Chèque'],
-      true,
-    ),
+    {
+      ...champChoix('mode_reglement', 'Mode de règlement', ['Espèces', 'Mobile Money (MTN/Airtel/M-Pesa)', 'Virement bancaire', 'Chèque'], true),
+      requisSiVerse: true,
+    },
     ...champsFinanciers({
       quantite: 'Nb mois',
       prixUnitaire: 'Loyer mensuel',
@@ -51,6 +50,7 @@ export const module3 = definirModule({
   colonnes: ['code_quittance', 'date_echeance', 'date_paiement', 'logement_locataire', 'periode_loyer', 'montant_total'],
   triDefaut: { colonne: 'date_echeance', sens: 'desc' },
   solde: 'a_recouvrer',
+  statutSelonMontants: statutLoyerSelonMontants,
   document: {
     id: 'quittance-loyer-a4',
     nom: "Quittance de loyer officielle et relevé d'arriérés A4",
