@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { declarationRecu, mentionResteDu, natureRecu, nomFichierRecu, statutLoyerSelonMontants } from './recu-loyer';
+import { declarationRecu, encaissementDuSolde, mentionResteDu, natureRecu, nomFichierRecu, statutLoyerSelonMontants } from './recu-loyer';
 
 const loyer = (montant_verse: number, statut: string) => ({
   code_quittance: 'LOY-2026-0004',
@@ -53,4 +53,14 @@ it.each([
   ['', 'En retard / Arriéré'],
 ])('a rent of 150 000 with %j received is « %s »', (montant_verse, statut) => {
   expect(statutLoyerSelonMontants({ quantite: 1, prix_unitaire: 150000, montant_verse })).toBe(statut);
+});
+
+it('the balance of a partial payment is a new payment on the same lease and period, for the rest', () => {
+  const partiel = { ...loyer(100000, 'Paiement partiel'), code_bail: 'BAIL-B', logement_locataire: 'Studio', date_echeance: '05/12/2026' };
+  expect(encaissementDuSolde(partiel, '14/12/2026')).toEqual({
+    code_bail: 'BAIL-B', logement_locataire: 'Studio', periode_loyer: 'Décembre 2026', date_echeance: '05/12/2026',
+    quantite: 1, prix_unitaire: 50000, montant_verse: 50000, date_paiement: '14/12/2026', observations: 'Solde de LOY-2026-0004',
+  });
+  expect(encaissementDuSolde(loyer(150000, 'Payé — Quittance émise'), '14/12/2026')).toBeNull();
+  expect(encaissementDuSolde(loyer(100000, 'Annulé'), '14/12/2026')).toBeNull();
 });

@@ -68,6 +68,25 @@ export function declarationRecu(fiche: Fiche, parties: PartiesRecu): string[] {
   return [`${debut}. Ce paiement est partiel : le loyer de cette période n'est pas soldé.`];
 }
 
+/**
+ * The payment of what a partial payment left due: a new record on the same lease
+ * and period, for the rest, received on `date` ("JJ/MM/AAAA"); null when nothing is
+ * left due or the record is cancelled. The first payment keeps its date and amount.
+ */
+export function encaissementDuSolde(fiche: Fiche, date: string): Fiche | null {
+  const reste = resteAPayer(fiche);
+  if (reste <= 0 || estStatutAnnule(fiche.statut)) return null;
+  const repris = ['code_bail', 'logement_locataire', 'periode_loyer', 'date_echeance'].filter((cle) => texteValeur(fiche[cle]).trim() !== '');
+  return {
+    ...Object.fromEntries(repris.map((cle) => [cle, fiche[cle]])),
+    quantite: 1,
+    prix_unitaire: reste,
+    montant_verse: reste,
+    date_paiement: date,
+    observations: `Solde de ${texteValeur(fiche.code_quittance)}`,
+  };
+}
+
 /** "Reste dû : 40 000 FCFA" for a partial payment, nothing for a receipt. */
 export function mentionResteDu(fiche: Fiche, devise: string): string | undefined {
   return natureRecu(fiche) === 'recu-partiel' ? `Reste dû : ${formaterMontant(resteAPayer(fiche), devise)}` : undefined;

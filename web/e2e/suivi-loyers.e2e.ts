@@ -191,4 +191,10 @@ test('un paiement partiel s’imprime en « Reçu de paiement partiel » avec so
   expect(texte).toMatch(/reconnais avoir reçu de Bruno Mabiala la somme de 30 000 FCFA \(trente mille francs CFA\) au titre du loyer de Novembre 2026 pour le logement Chambre Poto- ?Poto/);
   expect(texte).toContain('Reste dû : 50 000 FCFA');
   expect(texte).not.toMatch(/quittance/i);
+
+  // The rest is paid later: a payment of its own, the first one left as it was.
+  await page.getByTestId('enregistrer-solde').click();
+  await expect(page.getByTestId('champ-montant_verse')).toHaveValue(/50\s?000/);
+  await expect(page.getByTestId('champ-statut')).toHaveValue('Payé — Quittance émise');
+  await expect(page.getByTestId('champ-periode_loyer')).toHaveValue('Novembre 2026');
 });

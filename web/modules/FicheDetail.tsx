@@ -19,6 +19,8 @@ interface Props {
   supprimer: () => void;
   modifier: () => void;
   documents: DocumentsModule;
+  /** On a partial payment: starts the payment of what is left due. */
+  enregistrerSolde?: (() => void) | undefined;
 }
 
 function valeurFiche(champ: DefinitionChamp, fiche: Fiche, devise: string): { texte: string; badge: boolean } {
@@ -28,7 +30,7 @@ function valeurFiche(champ: DefinitionChamp, fiche: Fiche, devise: string): { te
   return { texte: texteElementFiche(valeur), badge: champ.type === 'statut' };
 }
 
-export function FicheDetail({ module, fiche, devise, droits, supprimer, modifier, documents }: Props) {
+export function FicheDetail({ module, fiche, devise, droits, supprimer, modifier, documents, enregistrerSolde }: Props) {
   const reference = module.colonnes[0] in fiche ? texteCellule(fiche[module.colonnes[0]]) : texteValeur(fiche.id).slice(0, 8);
   const statut = champStatutModule(module);
   const valeurStatut = statut ? fiche[statut.cle] : undefined;
@@ -65,6 +67,12 @@ export function FicheDetail({ module, fiche, devise, droits, supprimer, modifier
           <button type="button" className="korval-btn" data-testid={`modifier-fiche-${module.id}`} onClick={modifier}>
             <Icone nom="crayon" />
             Modifier
+          </button>
+        )}
+        {enregistrerSolde && (
+          <button type="button" className="korval-btn primaire" data-testid="enregistrer-solde" onClick={enregistrerSolde}>
+            <Icone nom="paiement" />
+            Enregistrer le solde
           </button>
         )}
         <button type="button" className="korval-btn" data-testid={`whatsapp-${module.id}`} onClick={() => documents.partager(fiche)}>

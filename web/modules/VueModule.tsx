@@ -14,6 +14,8 @@ import { EcranListe } from './EcranListe';
 import { FicheDetail } from './FicheDetail';
 import { FormulaireFiche } from './FormulaireFiche';
 import { referencesSuppression } from './lien-tables';
+import { dateDuJour } from '../domaine/dates';
+import { encaissementDuSolde } from '../domaine/recu-loyer';
 import type { IntentionModule } from './intention-module';
 import type { ConservationSaisie } from './saisie-conservee';
 import { libellePeriode, PERIODE_VIDE } from '../domaine/periode';
@@ -124,6 +126,8 @@ export function VueModule(p: ProprietesVueModule) {
     quitterVers('fiche');
   };
 
+  // A partial payment's sheet starts the payment of the rest as a record of its own.
+  const soldeAEncaisser = module.id === 'module3' && ficheCourante && p.droits.peutEcrire ? encaissementDuSolde(ficheCourante, dateDuJour()) : null;
   const { intention, intentionTraitee } = p;
   useEffect(() => {
     if (!intention || liste.chargement) return;
@@ -275,6 +279,7 @@ export function VueModule(p: ProprietesVueModule) {
             droits={p.droits}
             supprimer={() => demanderSuppression([ficheCourante], `cette fiche (${module.objetCentral})`)}
             modifier={() => modifier(ficheCourante)}
+            enregistrerSolde={soldeAEncaisser ? () => nouveau(soldeAEncaisser) : undefined}
           />
         </section>
       )}
