@@ -43,6 +43,11 @@ test('centimes et montants trop grands refusés, milliers lus, avertissement de 
   await page.keyboard.type('150 000');
   await page.getByTestId('champ-periode_loyer').focus();
   await expect(loyer).toHaveValue('150 000');
+  // The status follows the amounts: part paid, nothing to question.
+  await expect(page.getByTestId('champ-statut')).toHaveValue('Paiement partiel');
+  await expect(page.getByTestId('avertissement-statut')).toHaveCount(0);
+  // A paid status picked by hand while a balance is still due is questioned.
+  await page.getByTestId('champ-statut').selectOption('Payé — Quittance émise');
   await expect(page.getByTestId('avertissement-statut')).toHaveText(
     `Solde restant : 100${NBSP}000 FCFA — choisir « Paiement partiel » ?`,
   );
