@@ -55,7 +55,7 @@ test('une fiche exportée en PDF dans Documents puis ouverte ; son récapitulati
     const lien = new URL((await lignesTrace(trace, 2))[1]);
     // The tenant's number when the rent links to a lease with one, else no recipient: never a third party.
     assert.match(lien.origin + lien.pathname, /^https:\/\/wa\.me\/(242\d{9})?$/);
-    assert.match(lien.searchParams.get('text'), /^\*Mon Entreprise — Quittance loyer\*\n- N° quittance : QUIT-DMX-/);
+    assert.match(lien.searchParams.get('text'), /^\*Mon Entreprise — Quittance de loyer\*\n- N° quittance : QUIT-DMX-/);
   } finally {
     await session.fermer();
   }
