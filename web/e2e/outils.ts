@@ -77,3 +77,26 @@ export function lireTable(page: Page, table: string) {
     table,
   );
 }
+
+/** Opens « Suivi des loyers » from the side bar, or from the « Plus » drawer on a phone. */
+export async function ouvrirSuiviLoyers(page: Page, telephone: boolean) {
+  if (telephone) {
+    await page.getByTestId('btn-nav-plus').click();
+    await page.getByTestId('drawer-plus').getByTestId('nav-suivi-loyers').click();
+  } else await page.getByTestId('nav-suivi-loyers').click();
+}
+
+/** From now on the page's new windows (WhatsApp links) are kept, not opened: the network is closed here. */
+export async function retenirOuvertures(page: Page) {
+  await page.evaluate(() => {
+    window.open = (adresse) => {
+      (window as unknown as { dernierLien: string }).dernierLien = String(adresse);
+      return null;
+    };
+  });
+}
+
+/** The last address the page opened since `retenirOuvertures`. */
+export async function dernierLienOuvert(page: Page): Promise<URL> {
+  return new URL(await page.evaluate(() => (window as unknown as { dernierLien: string }).dernierLien));
+}

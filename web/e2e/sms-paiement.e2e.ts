@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { ajouterFicheBrute } from './donnees';
-import { creerProprietaire, lireTable } from './outils';
+import { creerProprietaire, lireTable, ouvrirSuiviLoyers } from './outils';
 
 const AUJOURDHUI = new Date('2026-12-14T10:00:00');
 const meta = (id: string) => ({ id, est_exemple: false, est_formation: false, version_enregistrement: 1, cree_le: '2026-12-01T08:00:00.000Z', modifie_le: '2026-12-01T08:00:00.000Z' });
@@ -89,10 +89,7 @@ for (const [largeur, hauteur] of [
   test(`la fenêtre du SMS tient entière à ${largeur} px`, async ({ page }) => {
     await page.setViewportSize({ width: largeur, height: hauteur });
     await preparer(page);
-    if (largeur < 640) {
-      await page.getByTestId('btn-nav-plus').click();
-      await page.getByTestId('drawer-plus').getByTestId('nav-suivi-loyers').click();
-    } else await page.getByTestId('nav-suivi-loyers').click();
+    await ouvrirSuiviLoyers(page, largeur < 640);
     await collerSms(page, 'Vous avez recu 15 000 FCFA de MOUSSA DIOP. Nouveau solde: 20 500 FCFA');
     await expect(page.getByTestId('sms-bail-raison')).toHaveText('Aucun bail ne correspond au nom « MOUSSA DIOP » : choisissez le bail.');
     const cadre = (await page.getByTestId('dialogue-sms').boundingBox())!;

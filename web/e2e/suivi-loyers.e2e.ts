@@ -2,7 +2,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { expect, test, type Page } from '@playwright/test';
 import { ajouterFicheBrute } from './donnees';
-import { capturer, creerProprietaire } from './outils';
+import { capturer, creerProprietaire, dernierLienOuvert, ouvrirSuiviLoyers, retenirOuvertures } from './outils';
 
 // On 14/12/2026: BAIL-A paid every month, BAIL-B two months behind, BAIL-C in credit.
 const AUJOURDHUI = new Date('2026-12-14T10:00:00');
@@ -111,15 +111,10 @@ test('une ligne du suivi ouvre le bail, et son bouton commence l’encaissement 
   await page.getByTestId('suivi-ligne-BAIL-B').locator('td').first().click();
   await expect(page.getByTestId('fiche-module2')).toContainText('Bruno Mabiala');
   // The lease's summary goes to its tenant, never to a third party.
-  await page.evaluate(() => {
-    window.open = (adresse) => {
-      (window as unknown as { lienOuvert: string }).lienOuvert = String(adresse);
-      return null;
-    };
-  });
+  await retenirOuvertures(page);
   await page.getByTestId('whatsapp-module2').click();
   await expect(page.getByTestId('message-info-module')).toContainText('WhatsApp ouvert');
-  expect(new URL(await page.evaluate(() => (window as unknown as { lienOuvert: string }).lienOuvert)).pathname).toBe('/242066123456');
+  expect((await dernierLienOuvert(page)).pathname).toBe('/242066123456');
   await page.getByTestId('nav-suivi-loyers').click();
   await page.getByTestId('suivi-encaisser-BAIL-B').click();
   await expect(page.getByTestId('champ-prix_unitaire')).toHaveValue(/80\s?000/);
@@ -135,10 +130,7 @@ for (const [largeur, hauteur] of [
   test(`le suivi des loyers se lit à ${largeur} px, dans les deux thèmes`, async ({ page }) => {
     await page.setViewportSize({ width: largeur, height: hauteur });
     await preparer(page);
-    if (largeur < 640) {
-      await page.getByTestId('btn-nav-plus').click();
-      await page.getByTestId('drawer-plus').getByTestId('nav-suivi-loyers').click();
-    } else await page.getByTestId('nav-suivi-loyers').click();
+    await ouvrirSuiviLoyers(page, largeur < 640);
     await expect(page.getByTestId('suivi-ligne-BAIL-B')).toBeVisible();
     expect(await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth)).toBe(0);
     await capturer(page, `suivi-loyers-${largeur}-clair`);
@@ -155,15 +147,10 @@ test('« Relancer » ouvre WhatsApp au numéro du locataire avec le message de r
   await page.getByTestId('nav-suivi-loyers').click();
   await expect(page.getByTestId('suivi-relancer-BAIL-A')).toHaveCount(0);
   // The link WhatsApp would get, kept instead of opened (the network is closed here).
-  await page.evaluate(() => {
-    window.open = (adresse) => {
-      (window as unknown as { lienOuvert: string }).lienOuvert = String(adresse);
-      return null;
-    };
-  });
+  await retenirOuvertures(page);
   await page.getByTestId('suivi-relancer-BAIL-B').click();
   await expect(page.getByTestId('suivi-ligne-BAIL-B')).toContainText('Relancé le 14/12/2026');
-  const lien = new URL(await page.evaluate(() => (window as unknown as { lienOuvert: string }).lienOuvert));
+  const lien = await dernierLienOuvert(page);
   expect(lien.origin + lien.pathname).toBe('https://wa.me/242066123456');
   expect(espaces(lien.searchParams.get('text'))).toBe(
     'Bonjour Bruno Mabiala, sauf erreur de notre part, le loyer de Chambre Poto-Poto présente un solde impayé de 160 000 FCFA (en retard depuis le 10/11/2026). Merci de régulariser votre situation ou de nous contacter. Mon Entreprise',
