@@ -10,6 +10,7 @@ import type { Structure } from './identite';
 import { estMontant, formaterMontant } from '../domaine/montants';
 import { estStatutAnnule } from '../domaine/avertissements';
 import { montantTotal, resteAPayer } from '../domaine/formules';
+import { bailLie } from '../domaine/relance';
 import { declarationRecu, FILIGRANE_ANNULE, mentionResteDu, natureRecu, TITRES_RECU } from '../domaine/recu-loyer';
 import { ligneSignataire } from './images-document';
 
@@ -61,8 +62,7 @@ function demandeFiche(contexte: ContexteDocument, fiche: Fiche, orientation: Ori
 
 /** The tenant and dwelling a rent record is about: its lease's when linked, else the record's own text. */
 export function partiesLoyer(fiche: Fiche, baux: readonly Fiche[]): { locataire: string; logement: string } {
-  const code = texteValeur(fiche.code_bail).trim();
-  const bail = code === '' ? undefined : baux.find((candidat) => texteValeur(candidat.code_bail).trim() === code);
+  const bail = bailLie(fiche, baux);
   if (!bail) return { locataire: texteValeur(fiche.logement_locataire).trim(), logement: '' };
   return { locataire: texteValeur(bail.locataire_nom).trim(), logement: texteValeur(bail.logement_occupe).trim() };
 }

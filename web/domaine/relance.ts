@@ -24,13 +24,16 @@ export function numeroWhatsApp(telephone: unknown, indicatif: string): string | 
   return chiffres.startsWith(code) && chiffres.length >= code.length + CHIFFRES_LOCAUX_MIN ? chiffres : code + chiffres;
 }
 
+/** The lease a record links to by `code_bail`, if it is among `baux`. */
+export function bailLie(fiche: Fiche, baux: readonly Fiche[]): Fiche | undefined {
+  const code = texteValeur(fiche.code_bail).trim();
+  return code === '' ? undefined : baux.find((candidat) => texteValeur(candidat.code_bail).trim() === code);
+}
+
 /** The tenant's phone a record's summary goes to: its own (a lease), else its lease's by `code_bail`; '' for none. */
 export function telephoneLocataire(fiche: Fiche, baux: readonly Fiche[]): string {
   const propre = texteValeur(fiche.telephone_locataire).trim();
-  if (propre !== '') return propre;
-  const code = texteValeur(fiche.code_bail).trim();
-  const bail = code === '' ? undefined : baux.find((candidat) => texteValeur(candidat.code_bail).trim() === code);
-  return texteValeur(bail?.telephone_locataire).trim();
+  return propre !== '' ? propre : texteValeur(bailLie(fiche, baux)?.telephone_locataire).trim();
 }
 
 export function messageRelance(ligne: LigneSuivi, devise: string, nomOrganisme: string): string {

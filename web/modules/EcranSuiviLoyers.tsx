@@ -206,7 +206,7 @@ function LoyersDuMois(p: Props & { registres: NonNullable<ReturnType<typeof useR
                     <span className={`korval-badge korval-statut ${COULEUR_ETAT[ligne.etat]}`}>{ligne.etat}</span>
                     {ligne.retardDepuis && <span className="korval-suivi-second">depuis le {texteRetard(ligne.retardDepuis, ligne.joursRetard)}</span>}
                   </td>
-                  <td data-libelle="Relance">{derniereRelance(ligne) ? `Relancé le ${isoVersFr(derniereRelance(ligne)!)}` : ''}</td>
+                  <td data-libelle="Relance">{texteRelance(derniereRelance(ligne))}</td>
                   {p.droits.peutEcrire && (
                     <td className="korval-col-actions">
                       {ligne.etat === 'En retard' && (
@@ -255,6 +255,8 @@ function LoyersDuMois(p: Props & { registres: NonNullable<ReturnType<typeof useR
     </>
   );
 }
+
+const texteRelance = (date: string | undefined) => (date ? `Relancé le ${isoVersFr(date)}` : '');
 
 function Chiffre({ testid, libelle, valeur }: { testid: string; libelle: string; valeur: string }) {
   return (
